@@ -1,0 +1,76 @@
+// The program's own picture type.
+//
+// Pixels are kept exactly as the readers walk them: 24 bits per pixel in
+// the order blue, green, red; rows stored bottom-up (the first row in
+// memory is the bottom row of the picture); each row padded to a whole
+// number of 4-byte words. Every capture is converted to this layout, so
+// the palette-based views of displays with 256 colours or fewer do not
+// exist in this program: all searches, counts and hashes read this buffer.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/types.h"
+
+namespace tk {
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    // A black picture of the given size; a size below 1 in either
+    // direction gives an empty picture.
+    Bitmap(int width, int height);
+    Bitmap(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap();
+
+    static constexpr int StrideFor(int width) { return ((width * 24 + 31) / 32) * 4; }
+
+    bool Empty() const { return width_ <= 0 || height_ <= 0; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Stride() const { return stride_; }
+    // Start of the pixel rows (the bottom row of the picture comes first).
+    uint8_t* Data() { return pixels_.data(); }
+    const uint8_t* Data() const { return pixels_.data(); }
+    size_t DataSize() const { return pixels_.size(); }
+
+    // Row y counted from the top of the picture.
+    uint8_t* Row(int y) { return pixels_.data() + size_t(height_ - 1 - y) * stride_; }
+    const uint8_t* Row(int y) const { return pixels_.data() + size_t(height_ - 1 - y) * stride_; }
+
+    bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // Pixel (x, y) with y from the top; outside the picture reads black.
+    ColorWord Pixel(int x, int y) const;
+    // Writes are ignored outside the picture.
+    void SetPixel(int x, int y, ColorWord c);
+    void Fill(ColorWord c);
+    void FillRect(const Rect& r, ColorWord c);
+
+    // Pictures in existence that hold pixels; lets long runs check that
+    // nothing leaks.
+    static long LiveCount() { return live_.load(std::memory_order_relaxed); }
+
+    friend bool operator==(const Bitmap& a, const Bitmap& b) {
+        return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+    }
+
+private:
+    void Track(bool was, bool now);
+
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
+    std::vector<uint8_t> pixels_;
+    static std::atomic<long> live_;
+};
+
+// Width and height of a picture.
+void GetBitmapSize(const Bitmap& bitmap, int& width, int& height);
+
+}  // namespace tk

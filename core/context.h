@@ -1,0 +1,27 @@
+// Everything one run of the program owns, handed to the subsystems so
+// that each test can start from a fresh one.
+#pragma once
+
+#include "core/bitmap.h"
+#include "core/play_state.h"
+#include "diag/debug_log.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+
+namespace tk {
+
+struct Context {
+    explicit Context(Platform& p) : platform(p), debugLog(p) {}
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    Platform& platform;
+    PlayState play;
+    Settings settings;
+    // The last snapshot of the game's browser window, in window
+    // coordinates (one pixel wider and taller than the window rectangle).
+    Bitmap storedCapture;
+    DebugLog debugLog;
+};
+
+}  // namespace tk

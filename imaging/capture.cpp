@@ -1,0 +1,79 @@
+#include "imaging/capture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/context.h"
+#include "imaging/image_files.h"
+#include "imaging/resources.h"
+
+namespace tk {
+
+bool CaptureScreenArea(Context& ctx, WindowId window, int left, int top, int right, int bottom,
+                       Bitmap& out, bool outline) {
+    Rect wr{};
+    if (!ctx.platform.GetWindowRect(window, wr)) {
+        out = Bitmap(right - left + 1, bottom - top + 1);
+        return false;
+    }
+    bool ok = ctx.platform.CopyScreen(wr.left + left, wr.top + top, wr.left + right,
+                                      wr.top + bottom, out);
+    if (outline) ctx.platform.DrawScreenFrame(window, Rect{left, top, right, bottom}, kAreaPen);
+    return ok;
+}
+
+bool CaptureArea(Context& ctx, WindowId window, int left, int top, int right, int bottom,
+                 Bitmap& out, bool outline) {
+    if (window == ctx.platform.DesktopWindow())
+        return CaptureScreenArea(ctx, window, left, top, right, bottom, out, outline);
+    return CopyBitmapArea(ctx.storedCapture, left, top, right, bottom, out);
+}
+
+bool CopyBitmapArea(const Bitmap& source, int left, int top, int right, int bottom, Bitmap& out) {
+    Bitmap copy(right - left + 1, bottom - top + 1);
+    int x0 = std::max(left, 0), x1 = std::min(right, source.Width() - 1);
+    int y0 = std::max(top, 0), y1 = std::min(bottom, source.Height() - 1);
+    if (!copy.Empty() && x0 <= x1) {
+        for (int y = y0; y <= y1; ++y)
+            std::memcpy(copy.Row(y - top) + 3 * (x0 - left), source.Row(y) + 3 * x0,
+                        size_t(3) * (x1 - x0 + 1));
+    }
+    out = std::move(copy);
+    return true;
+}
+
+bool RefreshStoredCapture(Context& ctx, WindowId window) {
+    Rect r{};
+    ctx.platform.GetWindowRect(window, r);
+    ctx.storedCapture = Bitmap();
+    return CaptureArea(ctx, ctx.platform.DesktopWindow(), r.left, r.top, r.right, r.bottom,
+                       ctx.storedCapture, false);
+}
+
+bool LoadResourceBitmap(int id, Bitmap& out) {
+    const EmbeddedPicture* pic = FindEmbeddedPicture(id);
+    if (!pic) return false;
+    std::string error;
+    return DecodeImage(pic->data, pic->size, out, error);
+}
+
+void DrawFrame(Bitmap& b, int left, int top, int right, int bottom, ColorWord pen) {
+    for (int x = left; x <= right; ++x) {
+        b.SetPixel(x, top, pen);
+        b.SetPixel(x, bottom, pen);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        b.SetPixel(left, y, pen);
+        b.SetPixel(right, y, pen);
+    }
+}
+
+void DrawFrameOnBitmap(Bitmap& bitmap, int left, int top, int right, int bottom) {
+    DrawFrame(bitmap, left, top, right, bottom, kAreaPen);
+}
+
+bool SaveBitmapFile(Context& ctx, const Bitmap& bitmap, const std::string& path) {
+    return ctx.platform.WriteFile(path, EncodeBmp(bitmap));
+}
+
+}  // namespace tk

@@ -1,0 +1,47 @@
+// Screen capture and the bitmap utilities around it: every reader works on
+// pictures cut from one stored snapshot of the game window.
+#pragma once
+
+#include <string>
+
+#include "core/bitmap.h"
+#include "core/types.h"
+
+namespace tk {
+
+struct Context;
+
+// Pen colours of the outlines: the searched area in green, a found
+// instance in red.
+inline constexpr ColorWord kAreaPen = RgbOf(0, 255, 0);
+inline constexpr ColorWord kFoundPen = RgbOf(255, 0, 0);
+
+// From the desktop window: a live copy of the screen rectangle. From any
+// other window: the rectangle cut out of the stored snapshot, which is in
+// the game window's coordinates whatever window is passed.
+bool CaptureArea(Context& ctx, WindowId window, int left, int top, int right, int bottom,
+                 Bitmap& out, bool outline);
+// A live copy of the window-relative rectangle from the screen; the
+// picture is handed out even when the copy fails.
+bool CaptureScreenArea(Context& ctx, WindowId window, int left, int top, int right, int bottom,
+                       Bitmap& out, bool outline);
+// Copies a sub-rectangle; pixels outside the source come back black.
+bool CopyBitmapArea(const Bitmap& source, int left, int top, int right, int bottom, Bitmap& out);
+// Replaces the stored snapshot with the window's rectangle taken from the
+// screen, right and bottom included (one pixel wider and taller).
+bool RefreshStoredCapture(Context& ctx, WindowId window);
+
+// One of the program's reference pictures; false (out untouched) when the
+// number names none.
+bool LoadResourceBitmap(int id, Bitmap& out);
+
+// One-pixel outline of the rectangle; the inside is untouched.
+void DrawFrame(Bitmap& bitmap, int left, int top, int right, int bottom, ColorWord pen);
+// The same in the area pen's green: spoils an instance already found so
+// that the next search finds the next one.
+void DrawFrameOnBitmap(Bitmap& bitmap, int left, int top, int right, int bottom);
+
+// Writes a 24-bit BMP file; false when it cannot be written.
+bool SaveBitmapFile(Context& ctx, const Bitmap& bitmap, const std::string& path);
+
+}  // namespace tk

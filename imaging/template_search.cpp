@@ -1,0 +1,162 @@
+#include "imaging/template_search.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/context.h"
+#include "imaging/capture.h"
+
+namespace tk {
+namespace {
+
+// The template as per-byte acceptance windows: a searched byte s matches
+// template byte t when uint8_t(s - lo) <= span, lo = max(t - tol, 0) and
+// span = min(t + tol, 255) - lo. Rows are kept top first.
+struct Windows {
+    int w = 0, h = 0;
+    std::vector<uint8_t> lo, span;
+};
+
+Windows MakeWindows(const Bitmap& t, int tol) {
+    Windows win;
+    win.w = t.Width();
+    win.h = t.Height();
+    size_t n = size_t(win.w) * win.h * 3;
+    win.lo.resize(n);
+    win.span.resize(n);
+    size_t i = 0;
+    for (int y = 0; y < win.h; ++y) {
+        const uint8_t* row = t.Row(y);
+        for (int x = 0; x < win.w * 3; ++x, ++i) {
+            int v = row[x];
+            int lo = std::max(v - tol, 0), hi = std::min(v + tol, 255);
+            win.lo[i] = uint8_t(lo);
+            win.span[i] = uint8_t(hi - lo);
+        }
+    }
+    return win;
+}
+
+inline bool PixelMatches(const uint8_t* s, const uint8_t* lo, const uint8_t* span) {
+    return uint8_t(s[0] - lo[0]) <= span[0] && uint8_t(s[1] - lo[1]) <= span[1] &&
+           uint8_t(s[2] - lo[2]) <= span[2];
+}
+
+// allowed < 0: exact search.
+bool Search(const Bitmap& S, const Bitmap& T, int tol, int allowed, Point& point) {
+    if (S.Empty() || T.Empty()) return false;
+    int W = S.Width(), H = S.Height(), w = T.Width(), h = T.Height();
+    if (w > W || h > H) return false;
+    if (tol < 0) return false;  // nothing is within a negative tolerance
+    Windows win = MakeWindows(T, tol);
+    const size_t rowBytes = size_t(w) * 3;
+    for (int oy = 0; oy <= H - h; ++oy) {
+        for (int ox = 0; ox <= W - w; ++ox) {
+            int misses = 0;
+            bool ok = true;
+            for (int r = 0; r < h && ok; ++r) {
+                const uint8_t* s = S.Row(oy + r) + 3 * ox;
+                const uint8_t* lo = win.lo.data() + r * rowBytes;
+                const uint8_t* sp = win.span.data() + r * rowBytes;
+                for (int c = 0; c < w; ++c, s += 3, lo += 3, sp += 3) {
+                    if (PixelMatches(s, lo, sp)) continue;
+                    if (++misses > allowed) {
+                        ok = false;
+                        break;
+                    }
+                }
+            }
+            if (ok) {
+                point = Point{ox + w / 2, oy + h / 2};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int AllowedMismatches(int percent, int templateWidth, int templateHeight) {
+    float allowed = (float(percent) / 100.0f) * float(templateWidth * templateHeight);
+    return int(allowed);
+}
+
+bool MatchTemplate(const Bitmap& searched, const Bitmap& tmpl, int tolerance, Point& point) {
+    return Search(searched, tmpl, tolerance, 0, point);
+}
+
+bool MatchTemplateApprox(const Bitmap& searched, const Bitmap& tmpl, int tolerance, int percent,
+                         Point& point) {
+    return Search(searched, tmpl, tolerance,
+                  AllowedMismatches(percent, tmpl.Width(), tmpl.Height()), point);
+}
+
+bool MatchTemplate(const Context& ctx, const Bitmap& searched, const Bitmap& tmpl, Point& point) {
+    return MatchTemplate(searched, tmpl, ctx.play.ColorTolerance, point);
+}
+
+bool MatchTemplateApprox(const Context& ctx, const Bitmap& searched, const Bitmap& tmpl,
+                         Point& point, int percent) {
+    return MatchTemplateApprox(searched, tmpl, ctx.play.ColorTolerance, percent, point);
+}
+
+static bool FindInWindow(Context& ctx, WindowId window, const Bitmap& tmpl, Point& point, int left,
+                         int top, int right, int bottom, bool outlineFound, bool outlineArea,
+                         int percent) {
+    Bitmap capture;
+    CaptureArea(ctx, window, left, top, right, bottom, capture, false);
+    Point found = point;
+    bool ok = percent < 0 ? MatchTemplate(ctx, capture, tmpl, found)
+                          : MatchTemplateApprox(ctx, capture, tmpl, found, percent);
+    if (outlineArea) ctx.platform.DrawScreenFrame(window, Rect{left, top, right, bottom}, kAreaPen);
+    if (ok) {
+        found.x += left;
+        found.y += top;
+        point = found;
+        if (outlineFound) {
+            int hw = tmpl.Width() / 2, hh = tmpl.Height() / 2;
+            ctx.platform.DrawScreenFrame(
+                window, Rect{point.x - hw, point.y - hh, point.x + hw, point.y + hh}, kFoundPen);
+        }
+    }
+    return ok;
+}
+
+bool FindTemplateInWindow(Context& ctx, WindowId window, const Bitmap& tmpl, Point& point,
+                          int left, int top, int right, int bottom, bool outlineFound,
+                          bool outlineArea) {
+    return FindInWindow(ctx, window, tmpl, point, left, top, right, bottom, outlineFound,
+                        outlineArea, -1);
+}
+
+bool FindTemplateInWindowApprox(Context& ctx, WindowId window, const Bitmap& tmpl, Point& point,
+                                int left, int top, int right, int bottom, bool outlineFound,
+                                bool outlineArea, int percent) {
+    return FindInWindow(ctx, window, tmpl, point, left, top, right, bottom, outlineFound,
+                        outlineArea, std::max(percent, 0));
+}
+
+bool FindImage(Context& ctx, WindowId window, int id, Point& point, int left, int top, int right,
+               int bottom, bool outlineFound, bool outlineArea) {
+    Bitmap tmpl;
+    LoadResourceBitmap(id, tmpl);
+    return FindTemplateInWindow(ctx, window, tmpl, point, left, top, right, bottom, outlineFound,
+                                outlineArea);
+}
+
+bool FindImageApprox(Context& ctx, WindowId window, int id, Point& point, int left, int top,
+                     int right, int bottom, bool outlineFound, bool outlineArea, int percent) {
+    Bitmap tmpl;
+    LoadResourceBitmap(id, tmpl);
+    return FindTemplateInWindowApprox(ctx, window, tmpl, point, left, top, right, bottom,
+                                      outlineFound, outlineArea, percent);
+}
+
+bool FindImageInBitmap(const Context& ctx, const Bitmap& bitmap, int id, Point& point) {
+    Bitmap tmpl;
+    LoadResourceBitmap(id, tmpl);
+    return MatchTemplate(ctx, bitmap, tmpl, point);
+}
+
+}  // namespace tk

@@ -1,0 +1,15 @@
+// File access on the real file system, shared by the adapters that want it.
+#pragma once
+
+#include <string>
+
+namespace tk::files {
+
+bool Read(const std::string& path, std::string& data);
+bool Write(const std::string& path, const std::string& data);
+bool AppendText(const std::string& path, const std::string& text);
+bool Remove(const std::string& path);
+// The running program's full path ("" when unknown).
+std::string ExecutablePath();
+
+}  // namespace tk::files

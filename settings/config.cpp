@@ -1,0 +1,38 @@
+#include "settings/config.h"
+
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "settings/ini_file.h"
+
+namespace tk {
+
+std::string BesideProgram(Platform& platform, const std::string& name) {
+    std::string path = platform.ProgramPath();
+    size_t cut = path.find_last_of("\\/");
+    return (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) + name;
+}
+
+CConfig::CConfig(Platform& platform) : platform_(platform), path_(BesideProgram(platform, kFileName)) {}
+
+CConfig::CConfig(Platform& platform, std::string path) : platform_(platform), path_(std::move(path)) {}
+
+int32_t CConfig::GetInt(const char* section, const char* key, int32_t def) {
+    return ProfileGetInt(platform_, path_, section, key, def);
+}
+
+std::string CConfig::GetString(const char* section, const char* key, const char* def) {
+    return ProfileGetString(platform_, path_, section, key, def, 32766);
+}
+
+void CConfig::WriteInt(const char* section, const char* key, int32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    ProfileWriteString(platform_, path_, section, key, text);
+}
+
+void CConfig::WriteString(const char* section, const char* key, const std::string& text) {
+    ProfileWriteString(platform_, path_, section, key, text);
+}
+
+}  // namespace tk

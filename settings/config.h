@@ -1,0 +1,39 @@
+// CConfig: the thin accessor of the settings file "Norvane.ini" beside the
+// program. Each load or save makes its own; nothing keeps the file open.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tk {
+
+class Platform;
+
+class CConfig {
+public:
+    // The settings file beside the program file.
+    explicit CConfig(Platform& platform);
+    // A settings file chosen by the caller (the tools' --ini).
+    CConfig(Platform& platform, std::string path);
+    virtual ~CConfig() = default;
+
+    int32_t GetInt(const char* section, const char* key, int32_t def);
+    // At most 32766 characters, cut at the first NUL.
+    std::string GetString(const char* section, const char* key, const char* def);
+    void WriteInt(const char* section, const char* key, int32_t value);
+    void WriteString(const char* section, const char* key, const std::string& text);
+
+    const std::string& Path() const { return path_; }
+
+    static constexpr const char* kFileName = "Norvane.ini";
+
+private:
+    Platform& platform_;
+    std::string path_;
+};
+
+// The program path with everything after its last separator replaced by
+// name.
+std::string BesideProgram(Platform& platform, const std::string& name);
+
+}  // namespace tk

@@ -1,0 +1,58 @@
+// A small INI reader and writer that gives the same results as the
+// Windows profile functions for the files this program keeps:
+// case-insensitive section and key names (a key may end in a colon, as in
+// "PlaySpeed:"), values trimmed of surrounding blanks and of one pair of
+// matching quotes, the first matching section and key win, and writes
+// that replace a value in place and keep every other line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+class Platform;
+
+class IniText {
+public:
+    explicit IniText(const std::string& text = "");
+
+    // The value of key in section; false when there is none (a key line
+    // without '=' has no value either).
+    bool Find(const std::string& section, const std::string& key, std::string& value) const;
+    // Sets the value, adding the key at the end of its section, or the
+    // section at the end of the text, as needed.
+    void Set(const std::string& section, const std::string& key, const std::string& value);
+    // The text with CRLF line ends.
+    std::string Text() const;
+
+private:
+    struct Line {
+        std::string text;
+        enum Kind { kOther, kSection, kKey } kind = kOther;
+        std::string name;   // section or key name, trimmed
+        std::string value;  // value, trimmed (keys only)
+        bool hasValue = false;
+        size_t section = 0;  // index of the section this line belongs to
+    };
+    std::vector<Line> lines_;
+    size_t sections_ = 1;  // section 0 is the nameless one before any header
+};
+
+// The profile-integer reading of a value: optional blanks, optional sign,
+// then decimal digits (wrapping like the OS does); anything else reads 0.
+int32_t ParseProfileInt(const std::string& value);
+
+// The three profile calls, on a file reached through the platform.
+int32_t ProfileGetInt(Platform& platform, const std::string& file, const std::string& section,
+                      const std::string& key, int32_t def);
+// The value, or def when the key is missing; cut at its first NUL and to
+// at most maxChars characters.
+std::string ProfileGetString(Platform& platform, const std::string& file,
+                             const std::string& section, const std::string& key,
+                             const std::string& def, size_t maxChars = 32766);
+bool ProfileWriteString(Platform& platform, const std::string& file, const std::string& section,
+                        const std::string& key, const std::string& value);
+
+}  // namespace tk

@@ -1,0 +1,96 @@
+#include "settings/settings.h"
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "settings/config.h"
+
+namespace tk {
+namespace {
+
+std::unique_ptr<CConfig> OpenConfig(Platform& platform, const std::string& iniPath) {
+    return iniPath.empty() ? std::make_unique<CConfig>(platform)
+                           : std::make_unique<CConfig>(platform, iniPath);
+}
+
+struct PathParts {
+    std::string drive, dir, name, ext;
+};
+
+// Splits a path the way the platform's path splitting does: "X:" drive,
+// directory up to the last separator, then the name and its extension.
+PathParts SplitPath(const std::string& path) {
+    PathParts p;
+    size_t pos = 0;
+    if (path.size() >= 2 && path[1] == ':') {
+        p.drive = path.substr(0, 2);
+        pos = 2;
+    }
+    size_t lastSep = path.find_last_of("\\/");
+    if (lastSep != std::string::npos && lastSep >= pos) {
+        p.dir = path.substr(pos, lastSep + 1 - pos);
+        pos = lastSep + 1;
+    }
+    std::string rest = path.substr(pos);
+    size_t dot = rest.rfind('.');
+    if (dot == std::string::npos) {
+        p.name = rest;
+    } else {
+        p.name = rest.substr(0, dot);
+        p.ext = rest.substr(dot);
+    }
+    return p;
+}
+
+}  // namespace
+
+std::string GetProgramFolder(Platform& platform) {
+    std::string path = platform.ProgramPath();
+    size_t cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+std::string MakeAbsolutePath(const std::string& folder, const std::string& path) {
+    std::string f = folder;
+    for (char& c : f)
+        if (c == '/') c = '\\';
+    f += '\\';
+    for (size_t at; (at = f.find("\\\\")) != std::string::npos;) f.erase(at, 1);
+
+    PathParts p = SplitPath(path);
+    if (!p.drive.empty()) return path;
+    PathParts base = SplitPath(f);
+    return base.drive + base.dir + p.dir + p.name + p.ext;
+}
+
+void LoadSettings(Platform& platform, Settings& s, const std::string& iniPath) {
+    auto config = OpenConfig(platform, iniPath);
+    s.playSpeed = config->GetInt("SPEED", "PlaySpeed:", 4);
+    s.alwaysHint = config->GetInt("GENERAL", "AlwaysHint:", 1) != 0;
+    s.minimizeToTray = config->GetInt("GENERAL", "MinimizeToTray:", 0) != 0;
+    s.alwaysOnTop = config->GetInt("GENERAL", "AlwaysOnTop:", 1) != 0;
+    s.alwaysPlayAgain = config->GetInt("AUTO-PLAY", "AlwaysPlayAgain:", 1) != 0;
+    s.playTime = config->GetInt("AUTO-PLAY", "PlayTime:", 6);
+    s.playSoundOnStart = config->GetInt("SOUND", "PlaySoundOnStart2:", 0) != 0;
+    s.soundFile = config->GetString("SOUND", "SoundFile:", "Norvane.wav");
+    s.mega = config->GetInt("GAME", "mega", 0) != 0;
+    s.complete = config->GetInt("GAME", "complete", 1) != 0;
+    if (s.playSpeed < 1 || s.playSpeed > 10) s.playSpeed = 4;
+    if (s.playTime < 6 && !s.alwaysPlayAgain) s.alwaysPlayAgain = true;
+}
+
+void SaveSettings(Platform& platform, const Settings& v, const std::string& iniPath) {
+    auto config = OpenConfig(platform, iniPath);
+    config->WriteInt("SPEED", "PlaySpeed:", v.playSpeed);
+    config->WriteInt("GENERAL", "AlwaysHint:", v.alwaysHint);
+    config->WriteInt("GENERAL", "MinimizeToTray:", v.minimizeToTray);
+    config->WriteInt("GENERAL", "AlwaysOnTop:", v.alwaysOnTop);
+    config->WriteInt("AUTO-PLAY", "AlwaysPlayAgain:", v.alwaysPlayAgain);
+    config->WriteInt("AUTO-PLAY", "PlayTime:", v.playTime);
+    config->WriteInt("SOUND", "PlaySoundOnStart2:", v.playSoundOnStart);
+    config->WriteString("SOUND", "SoundFile:", v.soundFile);
+    config->WriteInt("GAME", "mega", v.mega);
+    config->WriteInt("GAME", "complete", v.complete);
+}
+
+}  // namespace tk

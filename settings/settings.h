@@ -1,0 +1,41 @@
+// The in-memory settings record and its loading and saving.
+#pragma once
+
+#include <string>
+
+namespace tk {
+
+class Platform;
+
+struct Settings {
+    int playSpeed = 4;          // 1..10; play steps every playSpeed x 301 ms
+    bool alwaysHint = true;
+    bool minimizeToTray = false;
+    bool alwaysOnTop = true;
+    bool alwaysPlayAgain = true;
+    int playTime = 6;           // 0..5 = 1, 2, 4, 8, 16, 24 hours; 6 = never stop
+    bool playSoundOnStart = false;
+    std::string soundFile = "Norvane.wav";
+    bool mega = false;
+    bool complete = true;
+};
+
+// The program file's folder: its full path cut before the last separator.
+std::string GetProgramFolder(Platform& platform);
+
+// Resolves path against folder the way the start-up sound is resolved: a
+// path with a drive letter stands as it is, anything else is put after
+// folder's drive and directory.
+std::string MakeAbsolutePath(const std::string& folder, const std::string& path);
+
+// Fills settings from the settings file beside the program (defaults for
+// anything missing), then puts playSpeed back in range and forces
+// alwaysPlayAgain on while a play-time limit is set. iniPath, when given,
+// names another settings file (the tools use it).
+void LoadSettings(Platform& platform, Settings& settings, const std::string& iniPath = "");
+
+// Writes every key from the values the options dialog passes, in the
+// file's order. Failures are ignored.
+void SaveSettings(Platform& platform, const Settings& values, const std::string& iniPath = "");
+
+}  // namespace tk

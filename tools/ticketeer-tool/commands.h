@@ -1,0 +1,17 @@
+// The tool's commands; each takes the words after its name and returns
+// the exit code (or throws Failure for exit code 2).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tk::tool {
+
+using Words = std::vector<std::string>;
+
+int CmdHash(const Words& words);
+int CmdFind(const Words& words);
+int CmdCount(const Words& words);
+int CmdSettings(const Words& words);
+
+}  // namespace tk::tool

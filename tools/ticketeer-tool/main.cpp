@@ -1,0 +1,59 @@
+// ticketeer-tool: the program's core on the command line, for diagnosis
+// and scripting. Output goes to stdout; errors are one line on stderr and
+// exit code 2.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "tools/ticketeer-tool/commands.h"
+#include "tools/ticketeer-tool/tool.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const tk::tool::Words&);
+    const char* usage;
+};
+
+const Command kCommands[] = {
+    {"hash", tk::tool::CmdHash, "hash FILE"},
+    {"find", tk::tool::CmdFind,
+     "find SCREEN TEMPLATE [--tolerance N] [--approx P] [--area L,T,R,B]"},
+    {"count", tk::tool::CmdCount, "count SCREEN --colour 0xRRGGBB --tolerance N [--area L,T,R,B]"},
+    {"settings", tk::tool::CmdSettings, "settings [--ini PATH]"},
+};
+
+void Usage(FILE* out) {
+    std::fprintf(out, "usage: ticketeer-tool COMMAND ...\n");
+    for (const auto& c : kCommands) std::fprintf(out, "  ticketeer-tool %s\n", c.usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        Usage(stderr);
+        return 2;
+    }
+    std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        Usage(stdout);
+        return 0;
+    }
+    tk::tool::Words words(argv + 2, argv + argc);
+    for (const auto& c : kCommands) {
+        if (name != c.name) continue;
+        try {
+            return c.run(words);
+        } catch (const tk::tool::Failure& e) {
+            std::fprintf(stderr, "ticketeer-tool %s: %s\n", c.name, e.what());
+            return 2;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "ticketeer-tool %s: %s\n", c.name, e.what());
+            return 2;
+        }
+    }
+    std::fprintf(stderr, "ticketeer-tool: unknown command '%s' (try --help)\n", name.c_str());
+    return 2;
+}
