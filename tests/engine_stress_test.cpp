@@ -40,19 +40,20 @@ TEST(EngineSolverStress, ManyHandOversWhileTheWindowThreadKeepsDeciding) {
         ctx.reader.ClaimPoints.assign(round % 3, Point{5, 5});
         ctx.play.claimAny = false;
 
-        ASSERT_EQ(engine.Decide(blank), ActionList{}) << round;
+        // Empty while solving; the full answer, never half of it, once the
+        // solver has finished (which may be before the starting call returns).
+        auto check = [&](const ActionList& actions) {
+            if (actions.empty()) return;
+            ASSERT_EQ(actions, ActionList{kActionTarget}) << round;
+            ASSERT_EQ(ctx.play.targetX.load(), ctx.reader.Board[cell].x) << round;
+            ASSERT_EQ(ctx.play.targetY.load(), ctx.reader.Board[cell].y) << round;
+        };
+        check(engine.Decide(blank));
         // The reader keeps rebuilding its lists while the solver runs.
         int calls = 0;
         while (ctx.play.solverBusy.load(std::memory_order_acquire)) {
             readBoard(calls % 2 == 0);
-            // Empty while solving; the full answer, never half of it, the
-            // moment the solver has finished.
-            const ActionList actions = engine.Decide(blank);
-            if (!actions.empty()) {
-                ASSERT_EQ(actions, ActionList{kActionTarget});
-                ASSERT_EQ(ctx.play.targetX.load(), ctx.reader.Board[cell].x);
-                ASSERT_EQ(ctx.play.targetY.load(), ctx.reader.Board[cell].y);
-            }
+            check(engine.Decide(blank));
             if (++calls % 64 == 0) std::this_thread::yield();
         }
         ASSERT_EQ(engine.Decide(blank), ActionList{kActionTarget}) << round;
