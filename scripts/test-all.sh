@@ -12,6 +12,11 @@ cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native
 
+echo "== ThreadSanitizer: the tests that run real threads"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan --target core_tests
+ctest --preset tsan -R 'Engine|Solver'
+
 echo "== Windows build and tests under Wine"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64
