@@ -31,19 +31,19 @@ Canvas SiteButton(const std::string& caption, unsigned base, bool lit) {
 }
 
 Canvas YellowButton(int width, bool lit, const std::string& caption) {
-    Canvas c(width, 26, Hex(kDialogBody));
+    Canvas c(width, 20, Hex(kDialogBody));
     Colour cream = Hex(lit ? 0xFFFCE8 : 0xFFF4C8);
     Colour gold = Hex(lit ? 0xFFDC50 : 0xFFCC30);
     Colour deep = Hex(lit ? 0xF2AE12 : 0xE09600);
-    c.FillRoundRect(0, 0, float(width), 26, 7, Hex(0x8C4A06));
+    c.FillRoundRect(0, 0, float(width), 20, 6, Hex(0x8C4A06));
     // A rim two pixels deep along the top, one along the sides.
-    c.Shade([&](float x, float y) { return InRoundRect(1, 2, width - 1.0f, 25, 6, x, y); },
+    c.Shade([&](float x, float y) { return InRoundRect(1, 2, width - 1.0f, 19, 5, x, y); },
             [&](float, float y) {
                 if (y < 4) return cream;
                 if (y < 9) return Mix(cream, gold, (y - 4) / 5);
-                return Mix(gold, deep, (y - 9) / 16);
+                return Mix(gold, deep, (y - 9) / 10);
             });
-    c.TextCentred(caption, "DejaVuSans-Bold.ttf", 11, width / 2.0f, 17.5f, Hex(0x5A2E00));
+    c.TextCentred(caption, "DejaVuSans-Bold.ttf", 10, width / 2.0f, 14.5f, Hex(0x5A2E00));
     return c;
 }
 

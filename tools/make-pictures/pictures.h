@@ -35,8 +35,8 @@ inline constexpr unsigned kSiteBackButton = 0x008898;  // BACK TO GAME
 int CaptionPx(const std::string& caption);
 // A site button 140x30 with a white caption centred on it.
 Canvas SiteButton(const std::string& caption, unsigned base, bool lit);
-// A yellow dialog button, width x 26, on the dialog body colour; the
-// caption sits in rows 12 to 22, below the rows the detectors look at.
+// A yellow dialog button, width x 20, on the dialog body colour; the
+// caption sits in rows 10 to 18, below the rows the detectors look at.
 Canvas YellowButton(int width, bool lit, const std::string& caption);
 }  // namespace art
 

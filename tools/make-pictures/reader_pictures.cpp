@@ -66,8 +66,8 @@ Canvas Leaf() {
     // A lens between two circles, tilted from bottom-left to top-right.
     auto inside = [](float x, float y) {
         float u = (x - 8.5f + y - 8.5f) * 0.7071f, v = (x - 8.5f - (y - 8.5f)) * 0.7071f;
-        return (u + 0) * (u + 0) + (v - 6.5f) * (v - 6.5f) < 81 &&
-               (u + 0) * (u + 0) + (v + 6.5f) * (v + 6.5f) < 81;
+        return (u + 0) * (u + 0) + (v - 5.0f) * (v - 5.0f) < 81 &&
+               (u + 0) * (u + 0) + (v + 5.0f) * (v + 5.0f) < 81;
     };
     c.Shade(inside, [](float x, float y) { return Mix(Hex(0x6CD246), Hex(0x2A8A1C), (y - x + 17) / 34); });
     c.Line(3, 14, 13.5f, 3.5f, 1.1f, Hex(0x1C6412));
