@@ -3,6 +3,7 @@
 // mismatch allowance its search uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,36 @@ TEST(ReferencePictures, ShadesOfOneElementAreNotCopies) {
         // Not the same picture: neither is found in the other exactly.
         EXPECT_FALSE(MatchTemplate(Extended(b, 2, 2), a, 0, p)) << pair[0] << " in " << pair[1];
         EXPECT_FALSE(MatchTemplate(Extended(a, 2, 2), b, 0, p)) << pair[1] << " in " << pair[0];
+    }
+}
+
+TEST(ReferencePictures, RowSearchFindsEachReaderTileOnce) {
+    // The reader marks each hit and searches the row again, so a tile must
+    // match at one offset only. Three copies in a row on the ground of
+    // their screen, then the same search the reader runs.
+    struct Tile {
+        int id, tolerance;
+        uint32_t ground;
+    };
+    for (const Tile& t : {Tile{211, 25, 0x6A4424}, Tile{217, 75, 0x2B1F4F}, Tile{215, 75, 0x3A2A5A}}) {
+        Bitmap tile = Load(t.id);
+        Bitmap row(3 * tile.Width() + 40, tile.Height() + 16);
+        row.Fill(Rgb(t.ground));
+        std::vector<Point> placed;
+        for (int i = 0; i < 3; ++i) {
+            int left = 6 + i * (tile.Width() + 12), top = 5 + i;
+            for (int y = 0; y < tile.Height(); ++y)
+                for (int x = 0; x < tile.Width(); ++x)
+                    row.SetPixel(left + x, top + y, tile.Pixel(x, y));
+            placed.push_back({left + tile.Width() / 2, top + tile.Height() / 2});
+        }
+        std::vector<Point> hits;
+        Point p;
+        while (hits.size() < 10 && MatchTemplate(row, tile, t.tolerance, p)) {
+            hits.push_back(p);
+            DrawFrameOnBitmap(row, p.x - 1, p.y - 1, p.x + 1, p.y + 1);
+        }
+        EXPECT_EQ(hits, placed) << "picture " << t.id;
     }
 }
 
