@@ -193,6 +193,41 @@ TEST(ReferencePictures, ShadesOfOneElementAreNotCopies) {
     }
 }
 
+const Searched& SearchOf(int id) {
+    for (const Searched& s : kSearched)
+        if (s.id == id) return s;
+    ADD_FAILURE() << "no search for picture " << id;
+    return kSearched[0];
+}
+
+TEST(ReferencePictures, AreCutFromTheGamesWholeButtonsWhereTheGameExpectsThem) {
+    // The simulated game draws whole buttons (res/test); each picture must
+    // be found in its button at the point the game's layout relies on.
+    struct Cut {
+        int picture, button;
+        Point found;
+    };
+    const Cut cuts[] = {
+        // The loose search settles on the lit CONTINUE one row above its slice.
+        {987, 3001, {70, 15}}, {986, 3002, {70, 14}}, {991, 3003, {86, 15}},
+        {992, 3004, {86, 15}}, {989, 3005, {70, 15}}, {990, 3006, {69, 15}},
+        {224, 3011, {72, 4}},  {225, 3012, {72, 4}},  {202, 3013, {75, 4}},
+        {203, 3014, {75, 4}},  {208, 3015, {74, 4}},  {209, 3016, {72, 5}},
+        {196, 3017, {72, 5}},  {197, 3018, {72, 5}},  {204, 3019, {72, 5}},
+        {205, 3020, {72, 5}},  {200, 3021, {73, 4}},  {201, 3022, {73, 4}},
+        {198, 3023, {73, 4}},  {199, 3024, {73, 4}},
+    };
+    for (const Cut& c : cuts) {
+        Bitmap picture = Load(c.picture), button = Load(c.button);
+        const Searched& s = SearchOf(c.picture);
+        Point p;
+        bool found = s.percent < 0 ? MatchTemplate(button, picture, s.tolerance, p)
+                                   : MatchTemplateApprox(button, picture, s.tolerance, s.percent, p);
+        EXPECT_TRUE(found) << "picture " << c.picture;
+        EXPECT_EQ(p, c.found) << "picture " << c.picture << " found at " << p.x << "," << p.y;
+    }
+}
+
 TEST(ReferencePictures, RowSearchFindsEachReaderTileOnce) {
     // The reader marks each hit and searches the row again, so a tile must
     // match at one offset only. Three copies in a row on the ground of

@@ -1,5 +1,6 @@
 // make-pictures: draws every reference picture of the program and writes
-// them as 24-bit BMP files, res/<number>_<name>.bmp.
+// them as 24-bit BMP files, res/<number>_<name>.bmp, and the whole buttons
+// the simulated game draws around them, res/test/<number>_<name>.bmp.
 //
 //   make-pictures RES_FOLDER [CONTACT_SHEET.png]
 //
@@ -19,6 +20,17 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream f(path, std::ios::binary);
     f.write(bytes.data(), std::streamsize(bytes.size()));
     return bool(f);
+}
+
+bool WritePictures(const std::string& folder, const std::vector<mkpic::Picture>& pictures) {
+    for (const auto& p : pictures) {
+        std::string path = folder + "/" + std::to_string(p.id) + "_" + p.name + ".bmp";
+        if (!WriteFile(path, tk::EncodeBmp(p.art.ToBitmap()))) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 mkpic::Canvas ContactSheet(const std::vector<mkpic::Picture>& all) {
@@ -59,13 +71,10 @@ int main(int argc, char** argv) {
                       mkpic::DialogPictures})
         for (auto& p : part()) all.push_back(std::move(p));
 
-    for (const auto& p : all) {
-        std::string path = std::string(argv[1]) + "/" + std::to_string(p.id) + "_" + p.name + ".bmp";
-        if (!WriteFile(path, tk::EncodeBmp(p.art.ToBitmap()))) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
-    }
+    std::vector<mkpic::Picture> art = mkpic::GameArtPictures();
+    std::string res = argv[1];
+    if (!WritePictures(res, all) || !WritePictures(res + "/test", art)) return 1;
+    for (auto& p : art) all.push_back(std::move(p));
     if (argc > 2 && !WriteFile(argv[2], tk::EncodePng(ContactSheet(all).ToBitmap()))) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;

@@ -20,6 +20,9 @@ std::vector<Picture> MarkerPictures();
 std::vector<Picture> DetectorPictures();
 // The reader's tiles, panels, leaf and gem.
 std::vector<Picture> ReaderPictures();
+// Whole buttons the detector pictures are cut from, for the simulated game
+// (written under res/test/, numbers from 3001).
+std::vector<Picture> GameArtPictures();
 // Our own window: skin, button faces, hint gem, icons.
 std::vector<Picture> DialogPictures();
 
