@@ -228,6 +228,58 @@ TEST(ReferencePictures, AreCutFromTheGamesWholeButtonsWhereTheGameExpectsThem) {
     }
 }
 
+TEST(ReferencePictures, YellowButtonsAreToldApartByWhereTheyStand) {
+    // A game dialog with its origin at (0, 0): whole buttons drawn where the
+    // game puts them, then every yellow-button detector in its own area.
+    struct Position {
+        int number;
+        Rect area;
+        int pictures[2];
+        int button[2];  // normal and lit whole buttons (res/test)
+        Point at[2];    // their top-left corners
+    };
+    const Position positions[] = {
+        {3, {121, 324, 282, 338}, {224, 225}, {3011, 3012}, {{129, 326}, {129, 326}}},
+        {8, {120, 354, 281, 365}, {202, 203}, {3013, 3014}, {{126, 356}, {126, 356}}},
+        {5, {120, 373, 281, 388}, {208, 209}, {3015, 3016}, {{127, 376}, {128, 376}}},
+        {11, {217, 353, 376, 368}, {196, 197}, {3017, 3018}, {{224, 355}, {224, 355}}},
+        {7, {214, 373, 377, 391}, {204, 205}, {3019, 3020}, {{223, 375}, {223, 375}}},
+        {9, {217, 390, 377, 403}, {200, 201}, {3021, 3022}, {{224, 395}, {224, 395}}},
+        {16, {216, 405, 376, 421}, {198, 199}, {3023, 3024}, {{223, 408}, {223, 408}}},
+    };
+    // Dialogs: which positions show, in which shade.
+    struct Scene {
+        std::vector<int> shown;
+        int shade;
+    };
+    const Scene scenes[] = {{{11, 7, 9}, 0}, {{11, 7, 9}, 1}, {{3, 8, 5}, 0}, {{3, 8, 5}, 1},
+                            {{16}, 0},       {{16}, 1},       {{3, 7}, 1},    {{8, 9}, 0}};
+    for (const Scene& scene : scenes) {
+        Bitmap dialog(420, 440);
+        dialog.Fill(Rgb(0x4B2A7B));
+        for (const Position& pos : positions) {
+            if (std::find(scene.shown.begin(), scene.shown.end(), pos.number) == scene.shown.end())
+                continue;
+            Bitmap button = Load(pos.button[scene.shade]);
+            Point at = pos.at[scene.shade];
+            for (int y = 0; y < button.Height(); ++y)
+                for (int x = 0; x < button.Width(); ++x)
+                    dialog.SetPixel(at.x + x, at.y + y, button.Pixel(x, y));
+        }
+        for (const Position& pos : positions) {
+            Bitmap area;
+            CopyBitmapArea(dialog, pos.area.left, pos.area.top, pos.area.right, pos.area.bottom, area);
+            bool found = false;
+            for (int id : pos.pictures) found = found || Search(SearchOf(id), Load(id), area);
+            bool shown = std::find(scene.shown.begin(), scene.shown.end(), pos.number) !=
+                         scene.shown.end();
+            EXPECT_EQ(found, shown) << "position " << pos.number << " with buttons "
+                                    << ::testing::PrintToString(scene.shown) << " shade "
+                                    << scene.shade;
+        }
+    }
+}
+
 TEST(ReferencePictures, RowSearchFindsEachReaderTileOnce) {
     // The reader marks each hit and searches the row again, so a tile must
     // match at one offset only. Three copies in a row on the ground of
