@@ -1,0 +1,181 @@
+// Our own window's pictures: the skin, the 24 button faces, the hint gem
+// and the icons.
+#include <cmath>
+
+#include "pictures.h"
+
+namespace mkpic {
+namespace {
+
+const char* kBold = "DejaVuSans-Bold.ttf";
+const unsigned kWell = 0x140E28;
+
+// Client pixels of the four buttons, each 100 x 33.
+const int kButtons[4][2] = {{12, 233}, {12, 269}, {116, 233}, {116, 269}};
+
+void Bevel(Canvas& c, int x0, int y0, int x1, int y1, Colour light, Colour dark) {
+    c.FillRect(x0, y0, x1, y0, light);
+    c.FillRect(x0, y0, x0, y1, light);
+    c.FillRect(x0, y1, x1, y1, dark);
+    c.FillRect(x1, y0, x1, y1, dark);
+}
+
+Canvas Skin() {
+    Canvas c(227, 328);
+    c.VGradient(0, 0, 226, 327, Hex(0x33275E), Hex(0x1A1336));
+    // Faint diagonal stripes in the body.
+    for (int y = 0; y < 328; ++y)
+        for (int x = 0; x < 227; ++x)
+            if ((x + y) % 9 == 0) c.Put(x, y, Scale(c.Get(x, y), 1.12f));
+    Bevel(c, 0, 0, 226, 327, Hex(0x6A58A8), Hex(0x0C0818));
+    Bevel(c, 2, 2, 224, 325, Hex(0xC9A040), Hex(0x7A5A18));
+
+    // The display: a gold frame around a dark screen (the hint panel
+    // covers 8,11 to 219,187 and, on large-font screens, to 227,190).
+    Bevel(c, 5, 8, 222, 189, Hex(0xF0CC66), Hex(0x8A6418));
+    Bevel(c, 6, 9, 221, 188, Hex(0xB88C2C), Hex(0xD8B048));
+    Bevel(c, 7, 10, 220, 187, Hex(0x05080E), Hex(0x2A3A50));
+    c.VGradient(8, 11, 219, 186, Hex(0x17304A), Hex(0x0A1626));
+    for (int y = 11; y <= 186; ++y)
+        for (int x = 8; x <= 219; ++x)
+            if ((x - 8) % 16 == 0 || (y - 11) % 16 == 0) c.Put(x, y, Scale(c.Get(x, y), 1.35f));
+
+    // The statistics strip with the dark box for the elapsed time.
+    c.FillRoundRect(4, 190, 224, 222, 3, Hex(0x8A6A20));
+    c.Shade([](float x, float y) { return InRoundRect(5, 191, 223, 221, 2, x, y); },
+            [](float, float y) { return Mix(Hex(0xF6EDD2), Hex(0xE0D0A6), (y - 191) / 30); });
+    c.FillRoundRect(110, 191, 223, 207, 2, Hex(0x0E0A1C));
+    c.Shade([](float x, float y) { return InRoundRect(111, 192, 222, 206, 2, x, y); },
+            [](float, float y) { return Mix(Hex(0x3A2E62), Hex(0x1E1638), (y - 192) / 14); });
+
+    // Wells for the four buttons.
+    for (const auto& b : kButtons) {
+        int x = b[0], y = b[1];
+        c.FillRoundRect(x - 2.0f, y - 2.0f, x + 102.0f, y + 35.0f, 7, Hex(0x0A0614));
+        c.FillRoundRect(x - 1.0f, y - 1.0f, x + 101.0f, y + 34.0f, 7, Hex(kWell));
+        c.FillRect(x + 5, y + 34, x + 95, y + 34, Hex(0x4A3C7C));
+    }
+
+    // The light status bar with its divider before the right-hand slot.
+    c.FillRoundRect(4, 305, 224, 327, 3, Hex(0x8A6A20));
+    c.Shade([](float x, float y) { return InRoundRect(5, 306, 223, 326, 2, x, y); },
+            [](float, float y) { return Mix(Hex(0xF2EEE2), Hex(0xD4CCB8), (y - 306) / 20); });
+    c.FillRect(161, 308, 161, 324, Hex(0xA89C80));
+    c.FillRect(162, 308, 162, 324, Hex(0xFFFFFF));
+    return c;
+}
+
+enum class Look { Normal, Hover, Pressed, Disabled };
+
+Canvas Face(const std::string& label, Look look) {
+    Canvas c(100, 33, Hex(kWell));
+    // Gradient top, middle and bottom, border, label and its shadow.
+    static const unsigned kColours[4][6] = {
+        {0xFF7A6A, 0xD8342A, 0xA81A14, 0x5E0808, 0xFFFFFF, 0x6A0A08},  // normal: red
+        {0xFFFFFF, 0xF6F2F0, 0xDCD6D4, 0xC42A22, 0xC42A22, 0xFFFFFF},  // hover: white
+        {0xCEC8C6, 0xE8E4E2, 0xF8F6F4, 0x8A1A14, 0xA81E18, 0xF8F6F4},  // pressed: white, sunk
+        {0xC8C8C8, 0xAAAAAA, 0x929292, 0x5C5C5C, 0xE2E2E2, 0x7A7A7A},  // disabled: grey
+    };
+    const unsigned* k = kColours[int(look)];
+    Colour top = Hex(k[0]), mid = Hex(k[1]), bottom = Hex(k[2]), border = Hex(k[3]),
+           ink = Hex(k[4]), shadow = Hex(k[5]);
+    c.FillRoundRect(0, 0, 100, 33, 7, border);
+    c.Shade([](float x, float y) { return InRoundRect(1.5f, 1.5f, 98.5f, 31.5f, 6, x, y); },
+            [&](float, float y) {
+                return y < 16 ? Mix(top, mid, y / 16) : Mix(mid, bottom, (y - 16) / 16);
+            });
+    // A glossy veil over the upper half.
+    if (look == Look::Normal || look == Look::Disabled)
+        for (int y = 3; y <= 13; ++y)
+            for (int x = 4; x <= 95; ++x)
+                if (InRoundRect(4, 3, 96, 14, 4, x + 0.5f, y + 0.5f))
+                    c.Blend(x, y, Hex(0xFFFFFF), 0.32f - 0.015f * (y - 3));
+    float shift = look == Look::Pressed ? 1.0f : 0.0f;
+    c.TextCentred(label, kBold, 12, 50 + shift + 1, 16.5f + shift + 1, shadow);
+    c.TextCentred(label, kBold, 12, 50 + shift, 16.5f + shift, ink);
+    return c;
+}
+
+Canvas HintGem() {
+    // A red gem pointing down, centred on the pixel (11, 11); white is
+    // transparent, so the gem itself holds no pure white.
+    Canvas c(23, 23);
+    std::vector<Pt> outline = {{7, 2.5f}, {16, 2.5f}, {21.5f, 8}, {11.5f, 21.5f}, {1.5f, 8}};
+    c.FillPolygon(outline, Hex(0x6A0810));
+    c.FillPolygon({{7.6f, 3.5f}, {15.4f, 3.5f}, {19.8f, 8}, {3.2f, 8}}, Hex(0xF0606A));
+    c.FillPolygon({{3.4f, 8.8f}, {11.5f, 8.8f}, {11.5f, 19.6f}}, Hex(0xD81E2A));
+    c.FillPolygon({{11.5f, 8.8f}, {19.6f, 8.8f}, {11.5f, 19.6f}}, Hex(0xA8101A));
+    c.FillCircle(9, 5.5f, 1.2f, Hex(0xFFD8DC));
+    return c;
+}
+
+Canvas AppIcon() {
+    // A golden ticket with a red star.
+    Canvas c(32, 32);
+    auto ticket = [](float x, float y) {
+        if (!InRoundRect(2, 7, 30, 25, 2, x, y)) return false;
+        float l = (x - 2) * (x - 2) + (y - 16) * (y - 16), r = (x - 30) * (x - 30) + (y - 16) * (y - 16);
+        return l > 9 && r > 9;
+    };
+    c.FillShape(ticket, Hex(0x8A5A08));
+    c.Shade([&](float x, float y) { return ticket(x - 0.0f, y) && InRoundRect(3, 8, 29, 24, 2, x, y) &&
+                                           (x - 2) * (x - 2) + (y - 16) * (y - 16) > 16 &&
+                                           (x - 30) * (x - 30) + (y - 16) * (y - 16) > 16; },
+            [](float, float y) { return Mix(Hex(0xFFE680), Hex(0xF0B020), (y - 8) / 16); });
+    for (int y = 9; y <= 23; y += 2) c.Put(22, y, Hex(0xA87010));
+    std::vector<Pt> star;
+    for (int i = 0; i < 10; ++i) {
+        float a = -1.5708f + i * 0.6283f, r = i % 2 ? 2.6f : 6.0f;
+        star.push_back({13 + r * std::cos(a), 16.5f + r * std::sin(a)});
+    }
+    c.FillPolygon(star, Hex(0xD8202A));
+    return c;
+}
+
+Canvas PlayIcon() {
+    Canvas c(16, 16);
+    c.FillPolygon({{3.5f, 1.5f}, {14.5f, 8}, {3.5f, 14.5f}}, Hex(0x1E6E1E));
+    c.FillPolygon({{4.6f, 3.3f}, {12.6f, 8}, {4.6f, 12.7f}}, Hex(0x3CB83C));
+    return c;
+}
+
+Canvas FolderIcon() {
+    Canvas c(16, 16);
+    c.FillPolygon({{1, 3}, {6, 3}, {7.5f, 5}, {13, 5}, {13, 13.5f}, {1, 13.5f}}, Hex(0x9A7010));
+    c.FillPolygon({{1.8f, 3.8f}, {5.6f, 3.8f}, {7.1f, 5.8f}, {12.2f, 5.8f}, {12.2f, 12.8f}, {1.8f, 12.8f}},
+                  Hex(0xE8B840));
+    c.FillPolygon({{3.5f, 7}, {15.5f, 7}, {12.5f, 13.5f}, {0.8f, 13.5f}}, Hex(0x9A7010));
+    c.FillPolygon({{4.1f, 7.8f}, {14.4f, 7.8f}, {12, 12.8f}, {1.8f, 12.8f}}, Hex(0xFFDC70));
+    return c;
+}
+
+}  // namespace
+
+std::vector<Picture> DialogPictures() {
+    std::vector<Picture> out;
+    out.push_back({156, "skin", Skin()});
+    out.push_back({158, "hint_gem", HintGem()});
+    struct Row {
+        const char* label;
+        const char* name;
+        int normal, hover, pressed, disabled;
+    };
+    const Row rows[] = {
+        {"COLLAPSE", "collapse", 138, 139, 140, 160}, {"EXPAND", "expand", 141, 142, 143, 161},
+        {"PLAY HINT", "play_hint", 144, 145, 146, 162}, {"SHOW HINT", "show_hint", 147, 148, 149, 163},
+        {"AUTOPLAY", "autoplay", 150, 151, 152, 164},   {"STOP", "stop", 153, 154, 155, 159},
+    };
+    for (const Row& r : rows) {
+        std::string n = std::string("face_") + r.name;
+        out.push_back({r.normal, n, Face(r.label, Look::Normal)});
+        out.push_back({r.hover, n + "_hover", Face(r.label, Look::Hover)});
+        out.push_back({r.pressed, n + "_pressed", Face(r.label, Look::Pressed)});
+        out.push_back({r.disabled, n + "_disabled", Face(r.label, Look::Disabled)});
+    }
+    out.push_back({128, "app_icon", AppIcon()});
+    out.push_back({133, "play_icon", PlayIcon()});
+    out.push_back({134, "folder_icon", FolderIcon()});
+    return out;
+}
+
+}  // namespace mkpic
