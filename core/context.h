@@ -7,6 +7,7 @@
 #include "diag/debug_log.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "textrecog/glyph_dump_state.h"
 
 namespace tk {
 
@@ -22,6 +23,8 @@ struct Context {
     // coordinates (one pixel wider and taller than the window rectangle).
     Bitmap storedCapture;
     DebugLog debugLog;
+    // Glyphs the recogniser has saved as unknown during this run.
+    GlyphDumpState glyphDumps;
 };
 
 }  // namespace tk

@@ -1,0 +1,40 @@
+// Glyph codes: a glyph picture as run lengths, and the score of a
+// reference against one.
+//
+// A glyph code lists, for each row from the top, the lengths of the row's
+// runs of equal kind from left to right, then 0; after the last row comes
+// -1. A pixel is background when it equals the background colour exactly,
+// ink otherwise. Runs alternate background, ink, background, ...
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/bitmap.h"
+#include "core/types.h"
+
+namespace tk {
+
+struct GlyphCode {
+    std::vector<int32_t> runs;  // rows of runs, each closed by 0, then -1
+    int inkTotal = 0;
+};
+
+GlyphCode BuildGlyphCode(const Bitmap& glyph, ColorWord background);
+
+// Rows are paired from the top; overlap counts the positions that are ink
+// in both rows of a pair, d is the larger of the two ink totals, and the
+// score is trunc(float(overlap) / float(d) * 100) in single precision (0
+// when d is 0). reference points at the first run of a reference and ends
+// at any negative entry; glyph ends at -1.
+int GlyphScore(const int32_t* glyph, const int32_t* reference);
+// The best score a pair with these ink totals can reach.
+int GlyphScoreBound(int inkA, int inkB);
+// Ink positions of a reference (up to its closing negative entry).
+int GlyphInkTotal(const int32_t* reference);
+
+// The code as the dump writes it: ",r,r,...,0,r,...,0,-1".
+std::string DescribeGlyphCode(const GlyphCode& code);
+
+}  // namespace tk

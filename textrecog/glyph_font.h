@@ -1,0 +1,26 @@
+// One font section of a glyph table, indexed for the classifier.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tk {
+
+struct GlyphReference {
+    const int32_t* runs;  // first run of the first row
+    int inkTotal;
+    char character;
+};
+
+struct GlyphFont {
+    int id = 0;
+    int threshold = 0;
+    std::vector<GlyphReference> references;  // in table order
+};
+
+// The section of the font id; false (font untouched) when the table has
+// none or the section is not closed by 2000.
+bool FindGlyphFont(std::span<const int32_t> table, int fontId, GlyphFont& font);
+
+}  // namespace tk
