@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -20,15 +21,11 @@
 #include "tools/make-glyphs/face_render.h"
 #include "tools/make-glyphs/font_plans.h"
 #include "tools/make-glyphs/glyph_cut.h"
+#include "tools/make-glyphs/select_references.h"
 #include "tools/make-glyphs/taught_glyphs.h"
 
 namespace makeglyphs {
 namespace {
-
-struct Candidate {
-    CutGlyph glyph;
-    int sizeIndex;  // which of the font's drawn sizes it belongs to
-};
 
 struct Mask {
     int font;
@@ -57,22 +54,8 @@ int SizeForRows(FaceRenderer& r, const FontPlan& plan, int rows) {
 
 // Size of a character relative to the digits: the star is drawn larger so
 // that it stands as tall as they do.
-int CharSize(const FontPlan& plan, const CharPlan& c, int size64) {
-    (void)plan;
+int CharSize(const CharPlan& c, int size64) {
     return c.codepoint == 0x2605 ? size64 * 13 / 10 : size64;
-}
-
-// Picks `count` of the candidates spread evenly over sizes and shapes.
-std::vector<size_t> Spread(const std::vector<Candidate>& cands, int count) {
-    std::vector<size_t> pick;
-    const size_t n = cands.size();
-    if (count <= 0 || n == 0) return pick;
-    if (size_t(count) >= n) {
-        for (size_t i = 0; i < n; ++i) pick.push_back(i);
-        return pick;
-    }
-    for (int i = 0; i < count; ++i) pick.push_back(size_t((i + 0.5) * n / count));
-    return pick;
 }
 
 struct Section {
@@ -88,94 +71,88 @@ Section BuildSection(FaceRenderer& r, const FontPlan& plan, const std::vector<Ta
     for (int rows : plan.drawnRows) sizes.push_back(SizeForRows(r, plan, rows));
 
     Section sec{&plan, {}, 0};
-    int body = 0;
-    // Candidates per character, and the chosen ones.
-    std::vector<std::vector<Candidate>> cands(plan.chars.size());
-    std::vector<std::vector<size_t>> chosen(plan.chars.size());
-    std::vector<int> taughtEntries(plan.chars.size(), 0);
+    std::vector<CharPool> pools(plan.chars.size());
+    int taughtEntries = 0;
+    size_t uncovered = 0;
+    // A reference should reach the font's threshold with some room to spare.
+    const int need = std::max(85, plan.threshold + 10);
+    FontPlan thinner = plan, fatter = plan;
+    thinner.tolerance -= plan.tolerance / 2;
+    fatter.tolerance += plan.tolerance / 2;
 
     for (size_t ci = 0; ci < plan.chars.size(); ++ci) {
         const CharPlan& c = plan.chars[ci];
         std::vector<std::vector<int32_t>> mine;
         for (const TaughtGlyph& t : taught)
             if (t.font == plan.id && t.ch == c.ch) mine.push_back(t.code);
-        std::map<std::vector<int32_t>, bool> seen;
-        for (const auto& m : mine) seen[m] = true;
-        for (size_t si = 0; si < sizes.size(); ++si) {
+        // Code -> its candidate; taught codes are kept out of the pool.
+        std::map<std::vector<int32_t>, size_t> seen;
+        for (const auto& m : mine) seen.emplace(m, SIZE_MAX);
+        for (const auto& m : mine) taughtEntries += int(m.size()) + 1;
+        CharPool& pool = pools[ci];
+        for (int size64 : sizes) {
+            const int s0 = CharSize(c, size64);
+            // References come from quarter-pixel offsets around the size;
+            // the eighth-pixel offsets at the size itself are what the game
+            // draws, and only need covering.
             for (int jitter : {0, -4, 4, -8, 8, -12, 12, -16, 16})
-                for (int dy : {0, 16, 32, 48})
-                    for (int dx : {0, 16, 32, 48}) {
+                for (int dy = 0; dy < 64; dy += 8)
+                    for (int dx = 0; dx < 64; dx += 8) {
+                        const bool referable = dx % 16 == 0 && dy % 16 == 0;
+                        if (!referable && jitter != 0) continue;
                         Coverage cov;
-                        int s = CharSize(plan, c, sizes[si]) + jitter;
-                        if (!r.Render(c.codepoint, s, dx, dy, plan.xScale, cov)) continue;
-                        Candidate cand{{}, int(si)};
-                        if (!CutGlyphFrom(cov.alpha, cov.width, cov.height, 255, plan, cand.glyph))
-                            continue;
-                        if (seen.emplace(cand.glyph.code, true).second)
-                            cands[ci].push_back(std::move(cand));
+                        if (!r.Render(c.codepoint, s0 + jitter, dx, dy, plan.xScale, cov)) continue;
+                        auto add = [&](const FontPlan& cutBy, bool drawn, bool canRefer) {
+                            CutGlyph g;
+                            if (!CutGlyphFrom(cov.alpha, cov.width, cov.height, 255, cutBy, g)) return;
+                            auto [it, fresh] = seen.emplace(g.code, pool.candidates.size());
+                            if (fresh) {
+                                pool.candidates.push_back(std::move(g));
+                                pool.drawn.push_back(drawn);
+                                pool.referable.push_back(canRefer);
+                            } else if (it->second != SIZE_MAX) {
+                                pool.drawn[it->second] = pool.drawn[it->second] || drawn;
+                                pool.referable[it->second] = pool.referable[it->second] || canRefer;
+                            }
+                        };
+                        add(plan, jitter == 0, referable);
+                        // Colour noise moves the edge of the isolated ink:
+                        // the glyph as a thinner or fatter tolerance cuts it
+                        // needs covering too.
+                        if (jitter == 0)
+                            for (const FontPlan* p : {&thinner, &fatter}) add(*p, true, false);
                     }
             if (!wantMasks) continue;
             for (int dy : {8, 40})
                 for (int dx : {8, 24, 40, 56}) {
-                    Mask m{plan.id, c.ch, CharSize(plan, c, sizes[si]), dx, dy, {}};
-                    if (!r.Render(c.codepoint, m.size64, dx, dy, plan.xScale, m.cov)) continue;
+                    Mask m{plan.id, c.ch, s0, dx, dy, {}};
+                    if (!r.Render(c.codepoint, s0, dx, dy, plan.xScale, m.cov)) continue;
                     for (auto& a : m.cov.alpha) a = uint8_t((a * 15 + 127) / 255);
                     CutGlyph check;
                     if (CutGlyphFrom(m.cov.alpha, m.cov.width, m.cov.height, 15, plan, check))
                         masks.push_back(std::move(m));
                 }
         }
-        std::stable_sort(cands[ci].begin(), cands[ci].end(), [](const Candidate& a, const Candidate& b) {
-            return a.sizeIndex != b.sizeIndex ? a.sizeIndex < b.sizeIndex : a.glyph.rows < b.glyph.rows;
-        });
-        int wanted = c.references - int(mine.size());
-        chosen[ci] = Spread(cands[ci], wanted);
-        if (int(chosen[ci].size()) < wanted)
+        const int wanted = c.references - int(mine.size());
+        pool.Score(need);
+        pool.Choose(wanted);
+        if (int(pool.chosen.size()) < wanted)
             std::fprintf(stderr, "font %d '%c': only %zu of %d references\n", plan.id, c.ch,
-                         chosen[ci].size(), wanted);
-        for (const auto& m : mine) taughtEntries[ci] += int(m.size()) + 1;
-        body += taughtEntries[ci];
-        for (size_t k : chosen[ci]) body += EntriesOf(cands[ci][k].glyph);
+                         pool.chosen.size(), wanted);
+        uncovered += pool.Uncovered();
         sec.refs.push_back(std::move(mine));
     }
 
-    // Bring the section's length towards its target by swapping a chosen
-    // reference for another of the same character and size.
-    const int target = plan.entries - 4;
-    for (bool improved = true; improved && body != target;) {
-        improved = false;
-        for (size_t ci = 0; ci < cands.size() && body != target; ++ci) {
-            std::vector<bool> used(cands[ci].size(), false);
-            for (size_t k : chosen[ci]) used[k] = true;
-            for (size_t& k : chosen[ci]) {
-                const Candidate& have = cands[ci][k];
-                size_t best = k;
-                int bestGap = std::abs(body - target);
-                for (size_t j = 0; j < cands[ci].size(); ++j) {
-                    const Candidate& other = cands[ci][j];
-                    if (used[j] || other.sizeIndex != have.sizeIndex) continue;
-                    int gap = std::abs(body - EntriesOf(have.glyph) + EntriesOf(other.glyph) - target);
-                    if (gap < bestGap) {
-                        bestGap = gap;
-                        best = j;
-                    }
-                }
-                if (best != k) {
-                    body += EntriesOf(cands[ci][best].glyph) - EntriesOf(have.glyph);
-                    used[k] = false;
-                    used[best] = true;
-                    k = best;
-                    improved = true;
-                }
-                if (body == target) break;
-            }
-        }
-    }
-    for (size_t ci = 0; ci < cands.size(); ++ci) {
-        std::sort(chosen[ci].begin(), chosen[ci].end());
-        for (size_t k : chosen[ci]) sec.refs[ci].push_back(cands[ci][k].glyph.code);
+    // Bring the section's length towards its target.
+    const int body = TuneEntries(pools, taughtEntries, plan.entries - 4);
+    for (size_t ci = 0; ci < pools.size(); ++ci) {
+        std::sort(pools[ci].chosen.begin(), pools[ci].chosen.end());
+        for (size_t k : pools[ci].chosen) sec.refs[ci].push_back(pools[ci].candidates[k].code);
     }
     sec.entries = body + 4;
+    if (uncovered)
+        std::printf("font %d: %zu renders at the drawn sizes score below %d against every reference\n",
+                    plan.id, uncovered, need);
     return sec;
 }
 

@@ -13,5 +13,8 @@ int CmdHash(const Words& words);
 int CmdFind(const Words& words);
 int CmdCount(const Words& words);
 int CmdSettings(const Words& words);
+int CmdText(const Words& words);
+int CmdNumber(const Words& words);
+int CmdTeachGlyphs(const Words& words);
 
 }  // namespace tk::tool
