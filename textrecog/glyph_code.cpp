@@ -63,17 +63,22 @@ struct RowCursor {
     }
 };
 
-int ScoreOf(int overlap, int d) {
-    if (d == 0) return 0;
-    float ratio = float(overlap) / float(d);
-    float score = ratio * 100.0f;
-    return int(score);
-}
-
 }  // namespace
 
-int GlyphScoreBound(int inkA, int inkB) {
-    return ScoreOf(std::min(inkA, inkB), std::max(inkA, inkB));
+bool GlyphRowMasks(const int32_t* code, std::vector<uint64_t>& masks) {
+    while (*code >= 0) {
+        uint64_t mask = 0;
+        int x = 0;
+        bool ink = false;
+        for (; *code > 0; ++code, ink = !ink) {
+            if (x + *code > 64) return false;
+            if (ink) mask |= (*code == 64 ? ~uint64_t(0) : ((uint64_t(1) << *code) - 1)) << x;
+            x += *code;
+        }
+        masks.push_back(mask);
+        ++code;  // the row's 0
+    }
+    return true;
 }
 
 int GlyphScore(const int32_t* g, const int32_t* r) {
@@ -109,7 +114,7 @@ int GlyphScore(const int32_t* g, const int32_t* r) {
         b.Drain(inkR);
         r = b.p + 1;
     }
-    return ScoreOf(overlap, std::max(inkG, inkR));
+    return GlyphScoreOf(overlap, std::max(inkG, inkR));
 }
 
 int GlyphInkTotal(const int32_t* r) {

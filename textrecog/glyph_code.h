@@ -29,8 +29,28 @@ GlyphCode BuildGlyphCode(const Bitmap& glyph, ColorWord background);
 // when d is 0). reference points at the first run of a reference and ends
 // at any negative entry; glyph ends at -1.
 int GlyphScore(const int32_t* glyph, const int32_t* reference);
+// trunc(float(overlap) / float(d) * 100) in single precision; 0 when d is 0.
+inline int GlyphScoreOf(int overlap, int d) {
+    if (d == 0) return 0;
+    float ratio = float(overlap) / float(d);
+    float score = ratio * 100.0f;
+    return int(score);
+}
 // The best score a pair with these ink totals can reach.
-int GlyphScoreBound(int inkA, int inkB);
+inline int GlyphScoreBound(int inkA, int inkB) {
+    return inkA < inkB ? GlyphScoreOf(inkA, inkB) : GlyphScoreOf(inkB, inkA);
+}
+// Set bits of a row mask, without relying on a popcount instruction.
+inline int InkCount(uint64_t m) {
+    m = m - ((m >> 1) & 0x5555555555555555ull);
+    m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
+    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((m * 0x0101010101010101ull) >> 56);
+}
+// The ink positions of each row of a code (up to its closing negative
+// entry) as bit masks, bit x for position x, appended to masks. False when
+// a row is wider than 64 pixels.
+bool GlyphRowMasks(const int32_t* code, std::vector<uint64_t>& masks);
 // Ink positions of a reference (up to its closing negative entry).
 int GlyphInkTotal(const int32_t* reference);
 

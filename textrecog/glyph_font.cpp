@@ -23,7 +23,15 @@ bool FindGlyphFont(std::span<const int32_t> table, int fontId, GlyphFont& font) 
                 const int32_t* q = p;
                 while (q < stop && *q >= 0) ++q;
                 if (q == stop) return false;  // a reference without its character
-                found.references.push_back({p, GlyphInkTotal(p), GlyphCharacter(*q)});
+                GlyphReference ref{p, GlyphInkTotal(p), GlyphCharacter(*q),
+                                   uint32_t(found.rowMasks.size()), 0};
+                if (GlyphRowMasks(p, found.rowMasks)) {
+                    ref.rows = int(found.rowMasks.size() - ref.firstRow);
+                } else {
+                    found.rowMasks.resize(ref.firstRow);
+                    ref.rows = -1;
+                }
+                found.references.push_back(ref);
                 p = q + 1;
             }
             font = std::move(found);

@@ -11,12 +11,17 @@ struct GlyphReference {
     const int32_t* runs;  // first run of the first row
     int inkTotal;
     char character;
+    // Its rows as ink masks in GlyphFont::rowMasks; rows is -1 when a row
+    // is too wide for a mask.
+    uint32_t firstRow;
+    int rows;
 };
 
 struct GlyphFont {
     int id = 0;
     int threshold = 0;
     std::vector<GlyphReference> references;  // in table order
+    std::vector<uint64_t> rowMasks;
 };
 
 // The section of the font id; false (font untouched) when the table has

@@ -73,15 +73,28 @@ char TextRecog::ClassifyGlyph(const Bitmap& glyph, ColorWord /*ink*/, ColorWord 
     const GlyphFont* font = CurrentFont();
     if (!font) return '.';  // a font the table does not know reads nothing
     const GlyphCode code = BuildGlyphCode(glyph, background);
+    std::vector<uint64_t> rows;
+    const bool masked = GlyphRowMasks(code.runs.data(), rows);
     const int minimum = dump ? 100 : font->threshold;
     int bestScore = 0;
     char best = '.';
     for (const GlyphReference& ref : font->references) {
         // A reference whose ink total alone keeps it from beating the best
         // so far (or from reaching the minimum) cannot change the result.
-        int bound = GlyphScoreBound(code.inkTotal, ref.inkTotal);
+        const int bound = GlyphScoreBound(code.inkTotal, ref.inkTotal);
         if (bound < minimum || bound <= bestScore) continue;
-        int score = GlyphScore(code.runs.data(), ref.runs);
+        int score;
+        if (masked && ref.rows >= 0) {
+            // The same score from the rows' ink masks: the overlap of a
+            // pair of rows is the ink their masks share.
+            const uint64_t* r = font->rowMasks.data() + ref.firstRow;
+            const size_t paired = std::min(rows.size(), size_t(ref.rows));
+            int overlap = 0;
+            for (size_t i = 0; i < paired; ++i) overlap += InkCount(rows[i] & r[i]);
+            score = GlyphScoreOf(overlap, std::max(code.inkTotal, ref.inkTotal));
+        } else {
+            score = GlyphScore(code.runs.data(), ref.runs);
+        }
         if (score >= minimum && score > bestScore) {
             bestScore = score;
             best = ref.character;
