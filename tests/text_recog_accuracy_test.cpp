@@ -27,11 +27,6 @@ struct Reading {
     ColorWord ink, paper;
     int tolerance;
     std::vector<Field> fields;
-    std::string chars;
-    // The share it must read right. The second style's thin '1' has only
-    // two references, and colour noise that moves its edges by a pixel
-    // takes some of its readings below the threshold.
-    double floor;
 };
 
 // Reads `samples` random digits of the reading; returns the share read right.
@@ -84,16 +79,16 @@ TEST(TextRecogAccuracy, ReadsEveryDigitTheGameDraws) {
     const Field ball{"ball circle", 38, 35}, cell{"card cell", 36, 40}, goal{"goal box", 27, 27};
     const ColorWord dark = Rgb(0x232223), white = Rgb(0xFFFFFF);
     const Reading readings[] = {
-        {2002, Rgb(0xEFEFEF), Rgb(0x000000), 25, {ball}, "123456789*", 0.999},
-        {2004, dark, white, 15, {cell, goal}, "123456789", 0.999},
-        {2007, dark, white, 15, {goal, cell}, "123456789", 0.985},
+        {2002, Rgb(0xEFEFEF), Rgb(0x000000), 25, {ball}},
+        {2004, dark, white, 15, {cell, goal}},
+        {2007, dark, white, 15, {goal, cell}},
     };
     const int kSamples = 10000;
     for (const Reading& r : readings) {
         std::string miss;
         double accuracy = Accuracy(r, kSamples, uint32_t(r.font), miss);
         std::printf("font %d: %.2f %% of %d digits read right\n", r.font, 100 * accuracy, kSamples);
-        EXPECT_GE(accuracy, r.floor) << "font " << r.font << ", first miss: " << miss;
+        EXPECT_GE(accuracy, 0.999) << "font " << r.font << ", first miss: " << miss;
     }
 }
 

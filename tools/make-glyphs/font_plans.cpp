@@ -28,8 +28,8 @@ const std::vector<FontPlan>& FontPlans() {
         p.push_back({2004, 55, "DejaVuSansCondensed-Bold.ttf", 0.78, 0x232223, 0xFFFFFF, 15, 13,
                      22, 5, 14, 30574, {18, 19, 20, 21, 22},
                      Digits("123456789", {27, 41, 42, 27, 35, 37, 31, 57, 31})});
-        p.push_back({2007, 75, "DejaVuSans-Bold.ttf", 0.8, 0x232223, 0xFFFFFF, 15, 16, 21, 7, 13,
-                     2613, {19}, Digits("123456789", {2, 3, 4, 7, 3, 3, 2, 4, 3})});
+        p.push_back({2007, 75, "DejaVuSans-Bold.ttf", 0.9, 0x232223, 0xFFFFFF, 15, 16, 21, 7, 13,
+                     2613, {17}, Digits("123456789", {2, 3, 4, 7, 3, 3, 2, 4, 3})});
         p.push_back({2005, 75, "DejaVuSansMono-Bold.ttf", 1.2, 0x232223, 0xFFFFFF, 15, 12, 12, 11,
                      12, 524, {12}, Digits("0123456789", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1})});
         p.push_back({2006, 75, "DejaVuSansMono-Bold.ttf", 1.0, 0x232223, 0xFFFFFF, 15, 10, 10, 8,
