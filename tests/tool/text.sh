@@ -17,7 +17,7 @@ check() {  # what expected actual
 dark=(--ink 0x232223 --paper 0xFFFFFF --tolerance 15)
 
 check "dark digits" 37 "$("$tool" text "$pic" --font 2004 --area 0,0,47,29 "${dark[@]}")"
-check "the second style" 37 "$("$tool" text "$pic" --font 2007 --area 0,0,47,29 "${dark[@]}")"
+check "inverted, the paper is one glyph that reaches the edge" "" "$("$tool" text "$pic" --font 2004 --area 0,0,47,29 "${dark[@]}" --invert)"
 check "an area without ink" "" "$("$tool" text "$pic" --font 2004 --area 40,0,47,29 "${dark[@]}")"
 check "a number" 42 "$("$tool" number 4-2)"
 check "a negative number" -12 "$("$tool" number -12)"
