@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,32 @@ TEST(GlyphScore, PairsRowsByPositionAndCountsUnpairedInk) {
     EXPECT_EQ(GlyphInkTotal(ref), 4);
     const int32_t blank[] = {3, 0, -1};
     EXPECT_EQ(GlyphScore(blank, blank), 0);  // no ink at all
+}
+
+TEST(GlyphScore, MasksScoreAsTheRunWalkDoes) {
+    // Random glyphs of different sizes against each other: the mask form
+    // the classifier uses must give the run walk's score every time.
+    std::mt19937 rng(5);
+    auto randomGlyph = [&] {
+        int w = std::uniform_int_distribution<int>(1, 40)(rng);
+        int h = std::uniform_int_distribution<int>(1, 12)(rng);
+        std::vector<std::string> rows(size_t(h), std::string(size_t(w) + 2, '.'));
+        for (auto& r : rows)
+            for (int x = 1; x <= w; ++x) r[size_t(x)] = rng() % 3 ? '#' : '.';
+        return BuildGlyphCode(Art(rows), kPaper);
+    };
+    for (int i = 0; i < 500; ++i) {
+        GlyphCode g = randomGlyph(), r = randomGlyph();
+        std::vector<uint64_t> gm, rm;
+        ASSERT_TRUE(GlyphRowMasks(g.runs.data(), gm));
+        ASSERT_TRUE(GlyphRowMasks(r.runs.data(), rm));
+        EXPECT_EQ(GlyphMaskScore(gm.data(), gm.size(), g.inkTotal, rm.data(), rm.size(), r.inkTotal),
+                  GlyphScore(g.runs.data(), r.runs.data()));
+    }
+    // Rows wider than a mask are refused, so the walk takes them.
+    std::vector<uint64_t> masks;
+    const int32_t wide[] = {1, 64, 1, 0, -1};
+    EXPECT_FALSE(GlyphRowMasks(wide, masks));
 }
 
 TEST_F(TextRecogTest, ReadsOnlyTheCurrentFont) {

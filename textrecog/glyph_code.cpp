@@ -117,6 +117,14 @@ int GlyphScore(const int32_t* g, const int32_t* r) {
     return GlyphScoreOf(overlap, std::max(inkG, inkR));
 }
 
+int GlyphMaskScore(const uint64_t* glyph, size_t glyphRows, int glyphInk,
+                   const uint64_t* reference, size_t referenceRows, int referenceInk) {
+    const size_t paired = std::min(glyphRows, referenceRows);
+    int overlap = 0;
+    for (size_t i = 0; i < paired; ++i) overlap += InkCount(glyph[i] & reference[i]);
+    return GlyphScoreOf(overlap, std::max(glyphInk, referenceInk));
+}
+
 int GlyphInkTotal(const int32_t* r) {
     int ink = 0;
     while (*r >= 0) {

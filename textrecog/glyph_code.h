@@ -40,6 +40,11 @@ inline int GlyphScoreOf(int overlap, int d) {
 inline int GlyphScoreBound(int inkA, int inkB) {
     return inkA < inkB ? GlyphScoreOf(inkA, inkB) : GlyphScoreOf(inkB, inkA);
 }
+// The score of GlyphScore from the codes' row ink masks (GlyphRowMasks)
+// and ink totals: the overlap of a pair of rows is the ink their masks
+// share.
+int GlyphMaskScore(const uint64_t* glyph, size_t glyphRows, int glyphInk,
+                   const uint64_t* reference, size_t referenceRows, int referenceInk);
 // Set bits of a row mask, without relying on a popcount instruction.
 inline int InkCount(uint64_t m) {
     m = m - ((m >> 1) & 0x5555555555555555ull);

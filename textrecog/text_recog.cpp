@@ -83,18 +83,11 @@ char TextRecog::ClassifyGlyph(const Bitmap& glyph, ColorWord /*ink*/, ColorWord 
         // so far (or from reaching the minimum) cannot change the result.
         const int bound = GlyphScoreBound(code.inkTotal, ref.inkTotal);
         if (bound < minimum || bound <= bestScore) continue;
-        int score;
-        if (masked && ref.rows >= 0) {
-            // The same score from the rows' ink masks: the overlap of a
-            // pair of rows is the ink their masks share.
-            const uint64_t* r = font->rowMasks.data() + ref.firstRow;
-            const size_t paired = std::min(rows.size(), size_t(ref.rows));
-            int overlap = 0;
-            for (size_t i = 0; i < paired; ++i) overlap += InkCount(rows[i] & r[i]);
-            score = GlyphScoreOf(overlap, std::max(code.inkTotal, ref.inkTotal));
-        } else {
-            score = GlyphScore(code.runs.data(), ref.runs);
-        }
+        const int score =
+            masked && ref.rows >= 0
+                ? GlyphMaskScore(rows.data(), rows.size(), code.inkTotal,
+                                 font->rowMasks.data() + ref.firstRow, size_t(ref.rows), ref.inkTotal)
+                : GlyphScore(code.runs.data(), ref.runs);
         if (score >= minimum && score > bestScore) {
             bestScore = score;
             best = ref.character;
