@@ -29,7 +29,14 @@ std::vector<TaughtGlyph> ReadTaughtGlyphs(const std::string& path) {
         bool ended = false;
         while (std::getline(list, item, ',')) {
             if (item.empty()) continue;
-            int v = std::stoi(item);
+            size_t used = 0;
+            int v = 0;
+            try {
+                v = std::stoi(item, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != item.size()) fail("'" + item + "' is not a number");
             if (ended) fail("entries after -1");
             if (v == -1) ended = true;
             else if (v < 0 || v > 29) fail("run length " + item + " outside 1..29");
