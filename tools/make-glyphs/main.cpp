@@ -218,6 +218,14 @@ int Run(int argc, char** argv) {
         else throw std::runtime_error("unknown option " + a);
     }
     const std::vector<TaughtGlyph> taught = ReadTaughtGlyphs(taughtPath);
+    for (const TaughtGlyph& t : taught) {
+        bool known = false;
+        for (const FontPlan& plan : FontPlans())
+            for (const CharPlan& c : plan.chars) known |= plan.id == t.font && c.ch == t.ch;
+        if (!known)
+            throw std::runtime_error(taughtPath + ":" + std::to_string(t.line) + ": font " +
+                                     std::to_string(t.font) + " has no character '" + t.ch + "'");
+    }
     FaceRenderer renderer;
     std::vector<Section> sections;
     std::vector<Mask> masks;
