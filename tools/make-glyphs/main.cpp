@@ -66,7 +66,7 @@ struct Section {
 };
 
 Section BuildSection(FaceRenderer& r, const FontPlan& plan, const std::vector<TaughtGlyph>& taught,
-                     std::vector<Mask>& masks, bool wantMasks) {
+                     std::vector<Mask>& masks, bool readByProgram) {
     std::vector<int> sizes;
     for (int rows : plan.drawnRows) sizes.push_back(SizeForRows(r, plan, rows));
 
@@ -122,7 +122,7 @@ Section BuildSection(FaceRenderer& r, const FontPlan& plan, const std::vector<Ta
                         if (jitter == 0)
                             for (const FontPlan* p : {&thinner, &fatter}) add(*p, true, false);
                     }
-            if (!wantMasks) continue;
+            if (!readByProgram) continue;
             for (int dy : {8, 40})
                 for (int dx : {8, 24, 40, 56}) {
                     Mask m{plan.id, c.ch, s0, dx, dy, {}};
@@ -143,8 +143,9 @@ Section BuildSection(FaceRenderer& r, const FontPlan& plan, const std::vector<Ta
         sec.refs.push_back(std::move(mine));
     }
 
-    // Bring the section's length towards its target.
-    const int body = TuneEntries(pools, taughtEntries, plan.entries - 4);
+    // Bring the section's length towards its target; the fonts the game
+    // is read with keep their references' cover.
+    const int body = TuneEntries(pools, taughtEntries, plan.entries - 4, readByProgram);
     for (size_t ci = 0; ci < pools.size(); ++ci) {
         std::sort(pools[ci].chosen.begin(), pools[ci].chosen.end());
         for (size_t k : pools[ci].chosen) sec.refs[ci].push_back(pools[ci].candidates[k].code);

@@ -56,7 +56,7 @@ int CharPool::Entries() const {
     return e;
 }
 
-int TuneEntries(std::vector<CharPool>& pools, int fixedEntries, int target) {
+int TuneEntries(std::vector<CharPool>& pools, int fixedEntries, int target, bool keepCover) {
     int body = fixedEntries;
     for (const auto& p : pools) body += p.Entries();
     for (bool improved = true; improved && body != target;) {
@@ -79,7 +79,7 @@ int TuneEntries(std::vector<CharPool>& pools, int fixedEntries, int target) {
                         if (p.covers[k][g] && !p.covers[j][g] && p.coverCount[g] == 1) ++lost;
                         if (!p.covers[k][g] && p.covers[j][g] && p.coverCount[g] == 0) ++gained;
                     }
-                    if (gained < lost) continue;
+                    if (keepCover && gained < lost) continue;
                     bestGap = gap;
                     best = j;
                 }

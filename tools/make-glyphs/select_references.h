@@ -35,8 +35,8 @@ struct CharPool {
 };
 
 // Swaps chosen references for unchosen ones of the same character to bring
-// the entries of all pools towards target, never leaving a candidate
-// uncovered that was covered. Returns the entries reached.
-int TuneEntries(std::vector<CharPool>& pools, int fixedEntries, int target);
+// the entries of all pools towards target; with keepCover, never leaving
+// a candidate uncovered that was covered. Returns the entries reached.
+int TuneEntries(std::vector<CharPool>& pools, int fixedEntries, int target, bool keepCover);
 
 }  // namespace makeglyphs
