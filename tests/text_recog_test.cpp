@@ -45,7 +45,7 @@ protected:
         auto files = std::make_unique<sim::MemoryFiles>();
         files_ = files.get();
         platform_.SetFiles(std::move(files));
-        platform_.SetProgramPath("C:\\Games\\Release\\Norvane.exe");
+        platform_.SetProgramPath("C:\\Games\\Release\\Ticketeer.exe");
         game_ = platform_.AddWindow(Rect{0, 0, 100, 100});
     }
 
@@ -265,8 +265,8 @@ TEST_F(TextRecogTest, DumpPrefixKeepsThePathUpToItsLastCapitalR) {
         const char* program;
         const char* prefix;
     } cases[] = {
-        {"C:\\Games\\Release\\Norvane.exe", "C:\\Games\\unknown\\new_lett_"},
-        {"C:\\Games\\Norvane.exe", "unknown\\new_lett_"},
+        {"C:\\Games\\Release\\Ticketeer.exe", "C:\\Games\\unknown\\new_lett_"},
+        {"C:\\Games\\Ticketeer.exe", "unknown\\new_lett_"},
         {"C:\\Ra\\Rb\\x.exe", "C:\\Ra\\unknown\\new_lett_"},
         {"/home/u/Release/ticketeer", "/home/u/unknown/new_lett_"},
     };
