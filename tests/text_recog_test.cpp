@@ -77,17 +77,7 @@ TEST_F(TextRecogTest, GlyphsSeparatedByOneBlankColumnShareIt) {
     EXPECT_EQ(recog.FindGlyphStart(p, area, 0, kInk), 0);
     EXPECT_EQ(recog.FindGlyphEnd(p, area, 1, kInk), 2);
     EXPECT_EQ(recog.FindGlyphStart(p, area, 2, kInk), 2);  // column 2 again, for the second glyph
-}
 
-TEST_F(TextRecogTest, ReadsGlyphsAtBlankColumnsWithGapZeroOrOne) {
-    ctx_.storedCapture = Art({
-        ".#.#...",
-        ".#.#...",
-        ".#.##..",
-        ".......",
-    });
-    TextRecog recog(ctx_, kBarAndEll);
-    recog.SetSource(game_, 2004);
     EXPECT_EQ(Read(recog, false, 1), "12");
     EXPECT_EQ(Read(recog, false, 0), "12");
     // A gap that reaches past the second glyph's start skips it.
