@@ -9,6 +9,7 @@
 #include "game/reader_records.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "textrecog/glyph_dump_state.h"
 
 namespace tk {
 
@@ -28,6 +29,8 @@ struct Context {
     ReaderLists reader;
     // The program's random source, seeded at start-up.
     Random random;
+    // Glyphs the recogniser has saved as unknown during this run.
+    GlyphDumpState glyphDumps;
 };
 
 }  // namespace tk

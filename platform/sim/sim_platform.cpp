@@ -8,6 +8,17 @@
 
 namespace tk::sim {
 
+namespace {
+// The log's folder is never created: nothing is written unless a person
+// made it. Elsewhere than Windows the system drive's path does not exist,
+// so the log goes to the same folder name under /tmp.
+#ifdef _WIN32
+const char* const kDefaultDebugLogPath = "C:\\Norvane\\DebugLog.txt";
+#else
+const char* const kDefaultDebugLogPath = "/tmp/Norvane/DebugLog.txt";
+#endif
+}  // namespace
+
 bool RealFiles::Read(const std::string& p, std::string& d) { return files::Read(p, d); }
 bool RealFiles::Write(const std::string& p, const std::string& d) { return files::Write(p, d); }
 bool RealFiles::AppendText(const std::string& p, const std::string& t) { return files::AppendText(p, t); }
@@ -57,7 +68,7 @@ SimPlatform::SimPlatform(int screenWidth, int screenHeight)
     : screen_(screenWidth, screenHeight),
       files_(std::make_unique<RealFiles>()),
       programPath_("C:\\Ticketeer\\Ticketeer.exe"),
-      debugLogPath_("C:\\Norvane\\DebugLog.txt") {
+      debugLogPath_(kDefaultDebugLogPath) {
     screen_.Fill(Rgb(0x3A6EA5));
 }
 

@@ -23,6 +23,12 @@ const Command kCommands[] = {
     {"count", tk::tool::CmdCount, "count SCREEN --colour 0xRRGGBB --tolerance N [--area L,T,R,B]"},
     {"settings", tk::tool::CmdSettings, "settings [--ini PATH]"},
     {"solve", tk::tool::CmdSolve, "solve FILE.json"},
+    {"text", tk::tool::CmdText,
+     "text SCREEN --font ID --area L,T,R,B --ink 0xRRGGBB --paper 0xRRGGBB --tolerance N "
+     "[--gap G] [--no-trim] [--invert] [--dump [--log FILE]]"},
+    {"number", tk::tool::CmdNumber, "number TEXT"},
+    {"teach-glyphs", tk::tool::CmdTeachGlyphs,
+     "teach-glyphs LOG --font ID --into FILE [--as N=C ...]"},
 };
 
 void Usage(FILE* out) {
