@@ -47,6 +47,7 @@ protected:
         platform_.SetFiles(std::move(files));
         platform_.SetProgramPath("C:\\Games\\Release\\Ticketeer.exe");
         game_ = platform_.AddWindow(Rect{0, 0, 100, 100});
+        ctx_.debugLog.SetPath("C:\\Norvane\\DebugLog.txt");
     }
 
     // Reads the whole stored picture, with the settings of the dark digits.
