@@ -88,6 +88,24 @@ TEST(SimDesktop, MinimisedWindowIsParkedStaysVisibleAndGivesUpTheForeground) {
     EXPECT_EQ(r, (Rect{100, 50, 400, 350}));
 }
 
+TEST(SimDesktop, DesktopWindowIsAlwaysThereAndNeverTakesTheForeground) {
+    SimPlatform d(800, 600);
+    WindowId desk = d.DesktopWindow();
+    EXPECT_TRUE(d.IsWindow(desk));
+    EXPECT_TRUE(d.IsWindowVisible(desk));
+    EXPECT_EQ(d.WindowClassName(desk, 100), "#32769");
+    Rect r{};
+    d.GetWindowRect(desk, r);
+    EXPECT_EQ(r, (Rect{0, 0, 800, 600}));
+
+    WindowId bar = Open(d, "Shell_TrayWnd", {0, 560, 800, 600}, true);
+    d.Window(bar)->title = "";
+    WindowId w = Open(d, "W", {0, 0, 100, 100});
+    d.SetForegroundWindow(w);
+    d.ShowWindow(w, kShowHide);
+    EXPECT_EQ(d.GetForegroundWindow(), kNoWindow);  // not the untitled task bar
+}
+
 TEST(SimDesktop, NamesAreCutToTheCallersBuffer) {
     SimPlatform d(800, 600);
     SimWindowSpec s;

@@ -114,6 +114,21 @@ TEST(SimInput, KeysGoToTheForegroundWindowWithTheCtrlState) {
     EXPECT_FALSE(la.keys[4].ctrl);
 }
 
+TEST(SimInput, KeysSentRightAfterAForegroundSwitchCanBeLost) {
+    SimPlatform d(800, 600);
+    WindowId w = d.AddWindow(Rect{0, 0, 100, 100});
+    Listener l;
+    l.Attach(d, w);
+    d.SetKeyLossAfterSwitch(10);
+    d.SetForegroundWindow(w);
+    d.SendKeyInput(kVk0, false);
+    EXPECT_FALSE(d.GetAsyncKeyState(kVk0) & 0x8000);
+    d.Sleep(10);
+    d.SendKeyInput(kVk0, false);
+    d.UserKey(kVk0, true);  // the person's own keys always arrive
+    EXPECT_EQ(l.keys.size(), 2u);
+}
+
 TEST(SimInput, ScriptedUserActsAtItsTimesWhateverTheProgramDoes) {
     SimPlatform d(800, 600);
     WindowId browser = d.AddWindow(Rect{100, 100, 500, 400});

@@ -49,6 +49,7 @@ void SimPlatform::Button(int physical, bool down, bool byProgram) {
 }
 
 void SimPlatform::Key(int virtualKey, bool down, bool byProgram) {
+    if (byProgram && now_ - foregroundSince_ < keyLossMs_) return;
     if (down)
         keysDown_.insert(virtualKey);
     else

@@ -153,6 +153,9 @@ public:
     void UserButton(int physicalButton, bool down);
     void UserKey(int virtualKey, bool down);
     void SetSwappedButtons(bool swapped) { swapped_ = swapped; }
+    // Key events the program sends less than ms after the foreground
+    // changed are lost, as under Wine (off by default).
+    void SetKeyLossAfterSwitch(uint32_t ms) { keyLossMs_ = ms; }
     const std::vector<SimInputRecord>& InputLog() const { return inputLog_; }
     void ClearInputLog() { inputLog_.clear(); }
 
@@ -271,6 +274,8 @@ private:
     bool buttons_[3] = {false, false, false};  // physical left, right, middle
     bool swapped_ = false;
     std::set<int> keysDown_;
+    uint64_t foregroundSince_ = 0;
+    uint32_t keyLossMs_ = 0;
     std::vector<SimInputRecord> inputLog_;
 
     uint64_t now_ = 0;

@@ -91,9 +91,12 @@ std::vector<WindowId> SimPlatform::ChildWindows(WindowId parent) {
     return out;
 }
 
-bool SimPlatform::IsWindow(WindowId window) { return windows_.count(window) != 0; }
+bool SimPlatform::IsWindow(WindowId window) {
+    return window == kDesktop || windows_.count(window) != 0;
+}
 
 bool SimPlatform::IsWindowVisible(WindowId window) {
+    if (window == kDesktop) return true;
     auto it = windows_.find(window);
     if (it == windows_.end()) return false;
     for (; it != windows_.end(); it = windows_.find(it->second.parent))
@@ -104,6 +107,7 @@ bool SimPlatform::IsWindowVisible(WindowId window) {
 bool SimPlatform::IsIconic(WindowId window) { return Minimised(window); }
 
 uint32_t SimPlatform::WindowStyle(WindowId window) {
+    if (window == kDesktop) return kStyleVisible | kStylePopup;
     auto it = windows_.find(window);
     return it == windows_.end() ? 0 : it->second.style;
 }
@@ -116,6 +120,7 @@ std::string Truncated(const std::string& s, int bufferSize) {
 }  // namespace
 
 std::string SimPlatform::WindowClassName(WindowId window, int bufferSize) {
+    if (window == kDesktop) return Truncated("#32769", bufferSize);
     auto it = windows_.find(window);
     return it == windows_.end() ? std::string() : Truncated(it->second.className, bufferSize);
 }
@@ -206,17 +211,21 @@ void SimPlatform::PlaceAfter(WindowId id, WindowId insertAfter) {
 void SimPlatform::Raise(WindowId topLevel) { PlaceAfter(topLevel, kInsertTop); }
 
 void SimPlatform::Activate(WindowId topLevel) {
+    if (foreground_ != topLevel) foregroundSince_ = now_;
     foreground_ = topLevel;
     Raise(topLevel);
 }
 
 // When the foreground window goes away (hidden, minimised, closed) the
-// highest shown top-level window takes its place.
+// highest shown top-level window with a title takes its place (the task
+// bar and other untitled helpers never do).
 void SimPlatform::ActivateNext(WindowId leaving) {
     foreground_ = kNoWindow;
+    foregroundSince_ = now_;
     for (auto t = zOrder_.rbegin(); t != zOrder_.rend(); ++t) {
         const SimWindow& w = windows_.at(*t);
-        if (*t != leaving && (w.style & kStyleVisible) && !(w.style & kStyleMinimize)) {
+        if (*t != leaving && (w.style & kStyleVisible) && !(w.style & kStyleMinimize) &&
+            !w.title.empty()) {
             foreground_ = *t;
             return;
         }
