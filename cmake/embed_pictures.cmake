@@ -1,3 +1,4 @@
+cmake_policy(VERSION 3.25)
 # Writes a C++ source holding every BMP file of the given folders as bytes,
 # keyed by the number its file name starts with ("218_intro_marker.bmp").
 # Run as: cmake -DOUT=file.cpp -DDIRS="dir1;dir2" -P embed_pictures.cmake

@@ -4,7 +4,9 @@
 
 #include "core/bitmap.h"
 #include "core/play_state.h"
+#include "core/random.h"
 #include "diag/debug_log.h"
+#include "game/reader_records.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 
@@ -22,6 +24,10 @@ struct Context {
     // coordinates (one pixel wider and taller than the window rectangle).
     Bitmap storedCapture;
     DebugLog debugLog;
+    // What the screen reader last read, for the engine.
+    ReaderLists reader;
+    // The program's random source, seeded at start-up.
+    Random random;
 };
 
 }  // namespace tk

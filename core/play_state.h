@@ -2,12 +2,51 @@
 // subsystems read and write its fields directly.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
 namespace tk {
 
+// The fields the solver thread writes. They live in a block of their own,
+// shared with a running solver, so that a solver still running when the
+// program ends writes into memory it keeps alive itself.
+struct SolverHandOver {
+    // The solver thread is running. Cleared by the solver as its last act
+    // with release ordering; read with acquire ordering.
+    std::atomic<bool> solverBusy{false};
+    // The point to click; (-1, -1) none; (-7, -7) and (-8, -8) ask for the
+    // screen elements 18 and 17.
+    std::atomic<int32_t> targetX{-1};
+    std::atomic<int32_t> targetY{-1};
+    // The solver asks for a random claim point, the first one left of the
+    // board centre, or the first one right of it.
+    std::atomic<bool> claimAny{false};
+    std::atomic<bool> claimLeft{false};
+    std::atomic<bool> claimRight{false};
+};
+
 struct PlayState {
+    PlayState() = default;
+    PlayState(const PlayState&) = delete;
+    PlayState& operator=(const PlayState&) = delete;
+
     // Per-channel tolerance of the template searches and FindColorPixel.
     // Each detector sets it before its searches and puts it back to 0.
     int ColorTolerance = 0;
+
+    // --- engine ---
+    std::shared_ptr<SolverHandOver> solverHandOver = std::make_shared<SolverHandOver>();
+    std::atomic<bool>& solverBusy = solverHandOver->solverBusy;
+    std::atomic<int32_t>& targetX = solverHandOver->targetX;
+    std::atomic<int32_t>& targetY = solverHandOver->targetY;
+    std::atomic<bool>& claimAny = solverHandOver->claimAny;
+    std::atomic<bool>& claimLeft = solverHandOver->claimLeft;
+    std::atomic<bool>& claimRight = solverHandOver->claimRight;
+    // Number of claim points when the solver was last started.
+    int32_t claimCountAtSolve = 0;
+    // The options were confirmed; the next Decide restarts the solver.
+    bool engineRefresh = false;
 };
 
 }  // namespace tk

@@ -13,5 +13,6 @@ int CmdHash(const Words& words);
 int CmdFind(const Words& words);
 int CmdCount(const Words& words);
 int CmdSettings(const Words& words);
+int CmdSolve(const Words& words);
 
 }  // namespace tk::tool

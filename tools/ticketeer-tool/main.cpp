@@ -22,6 +22,7 @@ const Command kCommands[] = {
      "find SCREEN TEMPLATE [--tolerance N] [--approx P] [--area L,T,R,B]"},
     {"count", tk::tool::CmdCount, "count SCREEN --colour 0xRRGGBB --tolerance N [--area L,T,R,B]"},
     {"settings", tk::tool::CmdSettings, "settings [--ini PATH]"},
+    {"solve", tk::tool::CmdSolve, "solve FILE.json"},
 };
 
 void Usage(FILE* out) {

@@ -1,0 +1,23 @@
+// The search for the next spot to click on the play screen: a card cell
+// first (on the card closest to full), then a goal number, else a request
+// to claim a goal or to press screen element 18 or 17.
+#pragma once
+
+#include <stdexcept>
+
+#include "core/types.h"
+#include "engine/solver_input.h"
+
+namespace tk {
+
+// The answers that are not a point of the board.
+inline constexpr Point kPressElement18{-7, -7};
+inline constexpr Point kPressElement17{-8, -8};
+
+// The point to click, kNoPoint, or one of the two element answers; sets
+// the claim requests when it asks for a claim point instead (and then
+// returns kNoPoint). Throws std::invalid_argument when input.screen is
+// too short to hold position 18.
+Point Solve(const SolverInput& input, ClaimRequest& claims);
+
+}  // namespace tk

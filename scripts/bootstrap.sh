@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building and testing Ticketeer needs.
+# Safe to run again: packages already present are left as they are.
+set -euo pipefail
+
+PACKAGES=(
+  # native build, tests and benchmarks
+  cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # picture files
+  libstb-dev
+  # the Windows build and running it
+  g++-mingw-w64-x86-64 wine xvfb
+  # the glyph and picture generators (not needed by the program itself)
+  libfreetype-dev fonts-dejavu-core pkg-config
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  echo "bootstrap: installing ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+echo "bootstrap: all packages present"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets up the machine and runs the whole test suite: the native build
+# (with AddressSanitizer and UBSan), the ThreadSanitizer run of the
+# threaded tests, and the Windows build's tests under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/bootstrap.sh
+
+echo "== native build and tests"
+cmake --preset native >/dev/null
+cmake --build --preset native
+ctest --preset native
+
+echo "== ThreadSanitizer: the tests that run real threads"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan --target core_tests
+ctest --preset tsan -R 'Engine|Solver'
+
+echo "== Windows build and tests under Wine"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64
+./scripts/with-wine-display.sh ctest --preset win64

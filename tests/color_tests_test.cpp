@@ -1,0 +1,119 @@
+#include "imaging/color_tests.h"
+
+#include <gtest/gtest.h>
+
+#include "core/context.h"
+#include "platform/sim/sim_platform.h"
+
+namespace tk {
+namespace {
+
+TEST(CountColorInBitmap, CountsPerChannelWithinTolerance) {
+    Bitmap b(4, 2);
+    b.Fill(Rgb(0x102030));
+    b.SetPixel(0, 0, Rgb(0x112030));
+    b.SetPixel(1, 0, Rgb(0x10202F));
+    b.SetPixel(2, 0, Rgb(0x20102F));
+    EXPECT_EQ(CountColorInBitmap(b, Rgb(0x102030), 0), 5);
+    EXPECT_EQ(CountColorInBitmap(b, Rgb(0x102030), 1), 7);
+    EXPECT_EQ(CountColorInBitmap(b, Rgb(0x102030), 16), 8);
+    EXPECT_EQ(CountColorInBitmap(b, Rgb(0x102030), -1), 0);
+    EXPECT_EQ(CountColorInBitmap(Bitmap(), Rgb(0x102030), 5), 0);
+}
+
+TEST(CountColor, CountsInsideTheStoredSnapshotRectangle) {
+    sim::SimPlatform platform(1, 1);
+    Context ctx(platform);
+    WindowId game = platform.AddWindow(Rect{0, 0, 10, 10});
+    ctx.storedCapture = Bitmap(10, 10);
+    ctx.storedCapture.FillRect(Rect{2, 2, 5, 5}, Rgb(0xEA211F));
+    EXPECT_EQ(CountColor(ctx, game, Rgb(0xEA211F), 0, 0, 3, 3, 0), 4);
+}
+
+class FindColorPixelTest : public ::testing::Test {
+protected:
+    // Ink at (5,1), (2,3), (7,3) and (2,6) of a 10 x 8 picture.
+    FindColorPixelTest() : b(10, 8) {
+        for (Point p : {Point{5, 1}, Point{2, 3}, Point{7, 3}, Point{2, 6}}) b.SetPixel(p.x, p.y, ink);
+    }
+    Point Find(int l, int t, int r, int btm, int mode, int dir, bool incl) {
+        Point p{42, 42};
+        FindColorPixel(b, ink, 0, p, l, t, r, btm, mode, dir, incl);
+        return p;
+    }
+    Bitmap b;
+    const ColorWord ink = Rgb(0xFFFFFF);
+};
+
+TEST_F(FindColorPixelTest, ModesAndDirections) {
+    struct Case { int mode, dir; Point want; } cases[] = {
+        {0, 0, {2, 3}},    // smallest x, topmost among equals
+        {0, 1, {7, 3}},    // largest x
+        {1, 0, {5, 1}},    // first row that has ink
+        {1, 1, {2, 6}},    // last row that has ink
+        {2, 0, {-1, -1}},  // unknown mode: no search
+        {1, 2, {-1, -1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Find(0, 0, 9, 7, c.mode, c.dir, true), c.want) << c.mode << c.dir;
+}
+
+TEST_F(FindColorPixelTest, ExclusiveRangeNeverLooksAtTheLastRowOrColumn) {
+    EXPECT_EQ(Find(0, 0, 9, 6, 1, 1, false), (Point{2, 3}));
+    EXPECT_EQ(Find(0, 0, 9, 6, 1, 1, true), (Point{2, 6}));
+    EXPECT_EQ(Find(0, 0, 7, 3, 0, 1, false), (Point{5, 1}));
+}
+
+TEST_F(FindColorPixelTest, ClampsToThePictureAndRefusesStartsBeyondIt) {
+    EXPECT_EQ(Find(0, 0, 500, 500, 1, 1, true), (Point{2, 6}));
+    EXPECT_EQ(Find(10, 0, 20, 7, 1, 0, true), kNoPoint);
+    EXPECT_EQ(Find(0, 8, 9, 20, 1, 0, true), kNoPoint);
+}
+
+TEST(IsolateColor, LeavesExactlyTwoColoursAndReportsWhetherAnyInkWasFound) {
+    Bitmap src(3, 1);
+    src.SetPixel(0, 0, Rgb(0xF0F0F0));
+    src.SetPixel(1, 0, Rgb(0x808080));
+    src.SetPixel(2, 0, Rgb(0xFFFFFF));
+    Bitmap out;
+    ASSERT_TRUE(IsolateColor(src, Rgb(0xFFFFFF), Rgb(0x000000), out, 15));
+    EXPECT_EQ(out.Pixel(0, 0), Rgb(0xFFFFFF));
+    EXPECT_EQ(out.Pixel(1, 0), Rgb(0x000000));
+    EXPECT_EQ(out.Pixel(2, 0), Rgb(0xFFFFFF));
+    // In place, and with nothing near the ink colour.
+    EXPECT_FALSE(IsolateColor(src, Rgb(0x00FF00), Rgb(0x0000FF), src, 10));
+    EXPECT_EQ(CountColorInBitmap(src, Rgb(0x0000FF), 0), 3);
+}
+
+TEST(BitmapHash, KnownValues) {
+    Bitmap black(1, 1), white(1, 1);
+    white.Fill(Rgb(0xFFFFFF));
+    uint32_t v = 0;
+    ASSERT_TRUE(BitmapHash(black, v));
+    EXPECT_EQ(v, 0x6C9A2460u);
+    ASSERT_TRUE(BitmapHash(white, v));
+    EXPECT_EQ(v, 0x6C240272u);
+    const uint8_t abc[] = {'a', 'b', 'c'};
+    EXPECT_EQ(HashBytes(0xFFFFFFFFu, abc, 3), 0xA6FFBCB0u);
+    EXPECT_FALSE(BitmapHash(Bitmap(), v));
+    EXPECT_EQ(v, 0xFFFFFFFFu);
+}
+
+TEST(BitmapHash, FeedsRowsFromTheTopAndSkipsPadding) {
+    // Two pictures with the same pixels in different row orders differ;
+    // padding bytes never count.
+    Bitmap a(1, 2), b(1, 2);
+    a.SetPixel(0, 0, Rgb(0x010203));
+    b.SetPixel(0, 1, Rgb(0x010203));
+    uint32_t ha = 0, hb = 0;
+    BitmapHash(a, ha);
+    BitmapHash(b, hb);
+    EXPECT_NE(ha, hb);
+    const uint8_t topFirst[] = {0x03, 0x02, 0x01, 0, 0, 0};
+    EXPECT_EQ(ha, HashBytes(0xFFFFFFFFu, topFirst, 6));
+    a.Data()[3] = 0x77;  // padding of the bottom row
+    BitmapHash(a, hb);
+    EXPECT_EQ(ha, hb);
+}
+
+}  // namespace
+}  // namespace tk

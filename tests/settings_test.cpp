@@ -1,0 +1,133 @@
+#include "settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sim/sim_platform.h"
+#include "settings/config.h"
+#include "settings/ini_file.h"
+
+namespace tk {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    SettingsTest() {
+        auto files = std::make_unique<sim::MemoryFiles>();
+        mem = files.get();
+        mem->AddFolder("C:\\Games\\Ticketeer");
+        platform.SetFiles(std::move(files));
+        platform.SetProgramPath("C:\\Games\\Ticketeer\\Ticketeer.exe");
+    }
+    Settings Load() {
+        Settings s;
+        s.playSpeed = -99;  // make sure every field is really loaded
+        s.soundFile = "stale";
+        LoadSettings(platform, s);
+        return s;
+    }
+    sim::SimPlatform platform{1, 1};
+    sim::MemoryFiles* mem = nullptr;
+    const std::string ini = "C:\\Games\\Ticketeer\\Norvane.ini";
+};
+
+TEST_F(SettingsTest, TheFileLivesBesideTheProgram) {
+    EXPECT_EQ(CConfig(platform).Path(), ini);
+    EXPECT_EQ(GetProgramFolder(platform), "C:\\Games\\Ticketeer");
+}
+
+TEST_F(SettingsTest, NoFileGivesTheDefaultsAndCreatesNothing) {
+    Settings s = Load();
+    Settings d;
+    EXPECT_EQ(s.playSpeed, 4);
+    EXPECT_TRUE(s.alwaysHint);
+    EXPECT_FALSE(s.minimizeToTray);
+    EXPECT_TRUE(s.alwaysOnTop);
+    EXPECT_TRUE(s.alwaysPlayAgain);
+    EXPECT_EQ(s.playTime, 6);
+    EXPECT_FALSE(s.playSoundOnStart);
+    EXPECT_EQ(s.soundFile, "Norvane.wav");
+    EXPECT_FALSE(s.mega);
+    EXPECT_TRUE(s.complete);
+    EXPECT_TRUE(mem->files_.empty());
+}
+
+TEST_F(SettingsTest, PlaySpeedOutOfRangeBecomesFour) {
+    struct Case { const char* value; int want; } cases[] = {
+        {"11", 4}, {"0", 4}, {"-3", 4}, {"10", 10}, {"1", 1}, {"fast", 4}, {"", 4},
+    };
+    for (const auto& c : cases) {
+        mem->files_[ini] = std::string("[SPEED]\r\nPlaySpeed:=") + c.value + "\r\n";
+        EXPECT_EQ(Load().playSpeed, c.want) << c.value;
+    }
+}
+
+TEST_F(SettingsTest, APlayTimeLimitForcesPlayAgainOn) {
+    struct Case { const char* playTime; bool want; } cases[] = {
+        {"2", true}, {"-1", true}, {"broken", true}, {"6", false}, {"9", false},
+    };
+    for (const auto& c : cases) {
+        mem->files_[ini] = std::string("[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=") + c.playTime + "\n";
+        EXPECT_EQ(Load().alwaysPlayAgain, c.want) << c.playTime;
+    }
+    mem->files_[ini] = "[AUTO-PLAY]\nPlayTime:=broken\n";
+    EXPECT_EQ(Load().playTime, 0) << "a broken play time reads as the one-hour limit";
+}
+
+TEST_F(SettingsTest, SavedFileHasTheFiveSectionsInOrderAndLoadsBack) {
+    Settings v;
+    v.playSpeed = 7;
+    v.alwaysHint = false;
+    v.minimizeToTray = true;
+    v.alwaysOnTop = false;
+    v.alwaysPlayAgain = false;
+    v.playTime = 6;
+    v.playSoundOnStart = true;
+    v.soundFile = "sounds\\ding.wav";
+    v.mega = true;
+    v.complete = false;
+    SaveSettings(platform, v);
+    EXPECT_EQ(mem->files_[ini],
+              "[SPEED]\r\nPlaySpeed:=7\r\n[GENERAL]\r\nAlwaysHint:=0\r\nMinimizeToTray:=1\r\n"
+              "AlwaysOnTop:=0\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\n"
+              "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=sounds\\ding.wav\r\n"
+              "[GAME]\r\nmega=1\r\ncomplete=0\r\n");
+    Settings s = Load();
+    EXPECT_EQ(s.playSpeed, 7);
+    EXPECT_FALSE(s.alwaysHint);
+    EXPECT_TRUE(s.minimizeToTray);
+    EXPECT_FALSE(s.alwaysOnTop);
+    EXPECT_FALSE(s.alwaysPlayAgain);
+    EXPECT_TRUE(s.playSoundOnStart);
+    EXPECT_EQ(s.soundFile, "sounds\\ding.wav");
+    EXPECT_TRUE(s.mega);
+    EXPECT_FALSE(s.complete);
+}
+
+TEST_F(SettingsTest, SavingOverAReadOnlyFileFailsQuietlyAndTheOldValuesComeBack) {
+    mem->files_[ini] = "[SPEED]\r\nPlaySpeed:=2\r\n";
+    mem->SetReadOnly(ini, true);
+    Settings v;
+    v.playSpeed = 9;
+    SaveSettings(platform, v);
+    EXPECT_EQ(Load().playSpeed, 2);
+}
+
+TEST_F(SettingsTest, HugeSoundFileValueIsCut) {
+    mem->files_[ini] = "[SOUND]\nSoundFile:=" + std::string(40000, 'a') + "\n";
+    EXPECT_EQ(Load().soundFile.size(), 32766u);
+}
+
+TEST(MakeAbsolutePath, ResolvesAgainstTheProgramFolder) {
+    struct Case { const char* folder; const char* path; const char* want; } cases[] = {
+        {"C:\\Games\\Ticketeer", "Norvane.wav", "C:\\Games\\Ticketeer\\Norvane.wav"},
+        {"C:\\Games\\Ticketeer", "sounds\\start.wav", "C:\\Games\\Ticketeer\\sounds\\start.wav"},
+        {"C:\\Games\\Ticketeer", "D:\\music\\x.wav", "D:\\music\\x.wav"},
+        {"C:/Games//Ticketeer/", "a.wav", "C:\\Games\\Ticketeer\\a.wav"},
+        {"C:\\Games", "noext", "C:\\Games\\noext"},
+        {"C:\\Games", "", "C:\\Games\\"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MakeAbsolutePath(c.folder, c.path), c.want) << c.path;
+}
+
+}  // namespace
+}  // namespace tk

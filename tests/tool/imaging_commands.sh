@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The tool's hash, find, count and settings commands, end to end.
+set -u
+TOOL="$1"; SRC="$2"
+WORK=$(mktemp -d); trap 'rm -rf "$WORK"' EXIT
+fail=0
+check() {  # check NAME EXPECTED-EXIT EXPECTED-STDOUT -- command...
+  local name=$1 code=$2 want=$3; shift 4
+  local out rc
+  out=$("$@" 2>"$WORK/err"); rc=$?
+  if [ "$rc" != "$code" ] || [ "$out" != "$want" ]; then
+    echo "FAIL $name: exit $rc (want $code), stdout '$out' (want '$want'), stderr: $(cat "$WORK/err")"; fail=1
+  else
+    echo "ok   $name"
+  fi
+  if [ "$code" = 2 ] && [ "$(wc -l <"$WORK/err")" != 1 ]; then echo "FAIL $name: want one error line"; fail=1; fi
+}
+
+python3 - "$WORK" <<'PY'
+import struct, sys, zlib
+d = sys.argv[1]
+def bmp(path, w, h, px, bpp=24, topdown=False):
+    stride = ((w * bpp + 31) // 32) * 4
+    rows = range(h) if topdown else reversed(range(h))
+    data = b''
+    for y in rows:
+        r = b''.join(bytes((b, g, rr)) + (b'\xff' if bpp == 32 else b'') for (rr, g, b) in px[y])
+        data += r + b'\0' * (stride - len(r))
+    hdr = b'BM' + struct.pack('<IHHI', 54 + len(data), 0, 0, 54) + struct.pack(
+        '<IiiHHIIiiII', 40, w, -h if topdown else h, 1, bpp, 0, len(data), 2835, 2835, 0, 0)
+    open(path, 'wb').write(hdr + data)
+def png(path, w, h, px):
+    raw = b''.join(b'\0' + b''.join(bytes(p) for p in row) for row in px)
+    chunk = lambda t, c: struct.pack('>I', len(c)) + t + c + struct.pack('>I', zlib.crc32(t + c))
+    open(path, 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 2, 0, 0, 0))
+                           + chunk(b'IDAT', zlib.compress(raw)) + chunk(b'IEND', b''))
+W, H = 40, 30
+screen = [[(10, 20, 30)] * W for _ in range(H)]
+for y in range(4):
+    for x in range(5):
+        screen[12 + y][20 + x] = (200, 100 + x, 50 + y)
+        screen[25 + y][2 + x] = (200, 100 + x, 50 + y)
+screen[13][21] = (190, 101, 51)  # a near miss in the upper instance
+tmpl = [[(200, 100 + x, 50 + y) for x in range(5)] for y in range(4)]
+bmp(f'{d}/screen.bmp', W, H, screen)
+png(f'{d}/screen.png', W, H, screen)
+bmp(f'{d}/screen32td.bmp', W, H, screen, bpp=32, topdown=True)
+bmp(f'{d}/tmpl.bmp', 5, 4, tmpl)
+bmp(f'{d}/black.bmp', 1, 1, [[(0, 0, 0)]])
+open(f'{d}/junk.bmp', 'wb').write(b'BM' + b'\x01' * 30)
+open(f'{d}/Norvane.ini', 'w').write('[SPEED]\nPlaySpeed:=11\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=3\n[SOUND]\nSoundFile:=a b.wav\n')
+PY
+
+check hash-black 0 0x6c9a2460 -- "$TOOL" hash "$WORK/black.bmp"
+check find-exact 0 4,27 -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp"
+check find-tolerance 0 22,14 -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --tolerance 10
+check find-approx 0 22,14 -- "$TOOL" find "$WORK/screen.png" "$WORK/tmpl.bmp" --approx 5
+check find-area 0 22,14 -- "$TOOL" find "$WORK/screen32td.bmp" "$WORK/tmpl.bmp" --area 15,10,39,20 --tolerance 10
+check find-miss 1 "not found" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --area 15,10,39,20
+check count 0 40 -- "$TOOL" count "$WORK/screen.bmp" --colour 0xC86432 --tolerance 10
+check count-area 0 3 -- "$TOOL" count "$WORK/screen.bmp" --colour 0xC86432 --tolerance 2 --area 20,12,24,12
+check settings 0 "playSpeed=4
+alwaysHint=1
+minimizeToTray=0
+alwaysOnTop=1
+alwaysPlayAgain=1
+playTime=3
+playSoundOnStart=0
+soundFile=a b.wav
+mega=0
+complete=1" -- "$TOOL" settings --ini "$WORK/Norvane.ini"
+check settings-missing 0 "$("$TOOL" settings --ini "$WORK/none.ini")" -- "$TOOL" settings --ini "$WORK/also-none.ini"
+
+check missing-file 2 "" -- "$TOOL" hash "$WORK/nope.bmp"
+check malformed 2 "" -- "$TOOL" hash "$WORK/junk.bmp"
+check directory 2 "" -- "$TOOL" hash "$WORK"
+check bad-area 2 "" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --area 1,2,3
+check bad-colour 2 "" -- "$TOOL" count "$WORK/screen.bmp" --colour red --tolerance 1
+check no-tolerance 2 "" -- "$TOOL" count "$WORK/screen.bmp" --colour 0x000000
+check unknown-option 2 "" -- "$TOOL" hash "$WORK/black.bmp" --fast
+check extra-arg 2 "" -- "$TOOL" hash "$WORK/black.bmp" "$WORK/black.bmp"
+check unknown-command 2 "" -- "$TOOL" frobnicate
+exit $fail
