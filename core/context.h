@@ -6,6 +6,7 @@
 #include "core/play_state.h"
 #include "core/random.h"
 #include "diag/debug_log.h"
+#include "game/reader_pictures.h"
 #include "game/reader_records.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
@@ -26,6 +27,8 @@ struct Context {
     DebugLog debugLog;
     // What the screen reader last read, for the engine.
     ReaderLists reader;
+    // The pictures the reader keeps for the hint panel.
+    ReaderPictures pictures;
     // The program's random source, seeded at start-up.
     Random random;
 };
