@@ -96,6 +96,12 @@ TEST_F(NorvaneDisplayTest, WithoutAStateThePanelIsTheSkinCutOutAtItsPlace) {
     Bitmap wide = display.Paint(220, 180);
     EXPECT_EQ(wide.Pixel(218, 100), skin.Pixel(226, 111));
     EXPECT_EQ(wide.Pixel(219, 100), RgbOf(0, 0, 0));
+
+    // A panel placed elsewhere on the skin shows the skin from there.
+    display.SetSkinOffset({10, 20});
+    Bitmap moved = Paint();
+    EXPECT_EQ(moved.Pixel(0, 0), skin.Pixel(10, 20));
+    EXPECT_EQ(moved.Pixel(150, 170), skin.Pixel(160, 190));
 }
 
 TEST_F(NorvaneDisplayTest, ElementThreeWithItsGemAtThePointsOfTheLayout) {
