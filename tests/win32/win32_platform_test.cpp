@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win32/win32_platform.h"
+#include "tests/win32/win32_pump.h"
 
 namespace tk::win32 {
 namespace {
@@ -67,14 +68,9 @@ protected:
         DestroyWindow(top);
         p.PumpMessages();
     }
-    // Pumps until the condition holds or about a second has passed.
     template <class F>
     bool PumpUntil(F done) {
-        for (int i = 0; i < 200 && !done(); ++i) {
-            p.PumpMessages();
-            p.Sleep(5);
-        }
-        return done();
+        return win32::PumpUntil(p, done);
     }
     WindowId Top() const { return reinterpret_cast<WindowId>(top); }
     WindowId Child() const { return reinterpret_cast<WindowId>(child); }
