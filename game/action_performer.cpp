@@ -53,7 +53,9 @@ void GameScreen::ClickTarget() {
     if (!IsPointInWindow(gameWindow, square.left, square.top) ||
         !IsPointInWindow(gameWindow, square.right, square.bottom))
         return;
-    ClickArea(ctx, gameWindow, square, kActionClick);
+    // A click that was not made (the spot covered) says nothing about the
+    // card, so it is not counted.
+    if (!ClickArea(ctx, gameWindow, square, kActionClick)) return;
     if (SamePoint(target.x, target.y, lastClickedTarget.x, lastClickedTarget.y)) {
         if (++sameTargetCount >= kRepeatsBeforeCardReset) {
             ctx.play.cardResetPending = true;

@@ -142,6 +142,16 @@ TEST_F(PerformerTest, TargetSquareOffTheWindowIsNeitherClickedNorCounted) {
     EXPECT_FALSE(d.ctx.play.cardResetPending);
 }
 
+TEST_F(PerformerTest, OurOwnDialogOverTheTargetBlocksTheClickAndTheCount) {
+    Target({400, 300});
+    Rect r = d.Outer();
+    sim::OpenOwnDialog(d.desk, Rect{r.left + 350, r.top + 250, r.left + 590, r.top + 590}, true);
+    for (int i = 0; i < 7; ++i) d.screen.PerformActions({25});
+    EXPECT_TRUE(Presses().empty());
+    EXPECT_FALSE(d.ctx.play.cardResetPending);
+    EXPECT_EQ(d.screen.lastClickedTarget, (Point{-1, -1}));
+}
+
 TEST_F(PerformerTest, EndOfACardRoundClearsTheResetRequest) {
     for (int code : {17, 18}) {
         d.ctx.play.cardResetPending = true;
