@@ -11,6 +11,7 @@
 #include "imaging/capture.h"
 #include "input/mouse_input.h"
 #include "platform/win32/win32_platform.h"
+#include "tests/win32/chrome_like_window.h"
 #include "tests/win32/win32_pump.h"
 
 namespace tk::win32 {
@@ -64,26 +65,12 @@ class DiscoveryWin32Test : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadResourceBitmap(218, seen.marker));
-        HINSTANCE inst = GetModuleHandleA(nullptr);
-        WNDCLASSA frame{};
-        frame.lpfnWndProc = DefWindowProcA;
-        frame.hInstance = inst;
-        frame.lpszClassName = "Chrome_WidgetWin_1";
-        frame.hbrBackground = HBRUSH(GetStockObject(GRAY_BRUSH));
-        RegisterClassA(&frame);  // may exist already: each window is subclassed below
-        WNDCLASSA page = frame;
-        page.lpszClassName = "Chrome_RenderWidgetHostHWND";
-        RegisterClassA(&page);
-        top = CreateWindowExA(0, "Chrome_WidgetWin_1", "Lottso! Express - Google Chrome",
-                              WS_POPUP | WS_VISIBLE, 100, 80, 600, 500, nullptr, nullptr, inst,
-                              nullptr);
-        child = CreateWindowExA(0, "Chrome_RenderWidgetHostHWND", "", WS_CHILD | WS_VISIBLE,
-                                kPageLeft, kPageTop, 560, 420, top, nullptr, inst, nullptr);
+        ChromeLikeWindow w = OpenChromeLikeWindow(
+            RECT{100, 80, 700, 580}, RECT{kPageLeft, kPageTop, kPageLeft + 560, kPageTop + 420},
+            FrameProc, PageProc, &seen);
+        top = w.frame;
+        child = w.page;
         ASSERT_TRUE(top && child);
-        SetWindowLongPtrA(top, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&seen));
-        SetWindowLongPtrA(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&seen));
-        SetWindowLongPtrA(top, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameProc));
-        SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PageProc));
         InvalidateRect(child, nullptr, TRUE);
         SetForegroundWindow(top);
         UpdateWindow(child);
@@ -92,8 +79,6 @@ protected:
     void TearDown() override {
         DestroyWindow(top);
         p.PumpMessages();
-        UnregisterClassA("Chrome_RenderWidgetHostHWND", GetModuleHandleA(nullptr));
-        UnregisterClassA("Chrome_WidgetWin_1", GetModuleHandleA(nullptr));
     }
     void PumpFor(uint32_t ms) { win32::PumpFor(p, ms); }
     template <class F>
@@ -125,15 +110,21 @@ TEST_F(DiscoveryWin32Test, FindsTheMarkerAndLocksTheWindow) {
 
 TEST_F(DiscoveryWin32Test, ClickLandsOnTheChosenPagePixel) {
     ASSERT_EQ(p.GetForegroundWindow(), Top());
-    // a one-pixel-wide area: the click point is its top-left corner
-    for (Point page : {Point{1, 1}, Point{37, 211}, Point{300, 17}}) {
-        seen.pagePresses.clear();
-        int x = kPageLeft + page.x, y = kPageTop + page.y;
-        ASSERT_TRUE(ClickArea(ctx, Top(), Rect{x, y, x + 1, y + 1}, ClickOptions{}));
-        ASSERT_TRUE(PumpUntil([&] { return !seen.pagePresses.empty(); }));
-        EXPECT_EQ(seen.pagePresses[0].x, page.x);
-        EXPECT_EQ(seen.pagePresses[0].y, page.y);
-        PumpFor(40);
+    // At the screen's left edge, screen columns 11 and 16 are among those
+    // that a move computed as (65535 / (width - 1)) * x misses by one.
+    for (int frameLeft : {100, 0}) {
+        SetWindowPos(top, nullptr, frameLeft, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        PumpFor(50);
+        // a one-pixel-wide area: the click point is its top-left corner
+        for (Point page : {Point{1, 1}, Point{6, 211}, Point{300, 17}}) {
+            seen.pagePresses.clear();
+            int x = kPageLeft + page.x, y = kPageTop + page.y;
+            ASSERT_TRUE(ClickArea(ctx, Top(), Rect{x, y, x + 1, y + 1}, ClickOptions{}));
+            ASSERT_TRUE(PumpUntil([&] { return !seen.pagePresses.empty(); }));
+            EXPECT_EQ(seen.pagePresses[0].x, page.x) << frameLeft;
+            EXPECT_EQ(seen.pagePresses[0].y, page.y) << frameLeft;
+            PumpFor(40);
+        }
     }
 }
 
