@@ -46,9 +46,43 @@ public:
 
     // --- window choice and game location (discovery) ---
 
+    // Chooses the browser window: the locked one while it is usable, else
+    // the topmost candidate, checked against the known game origin.
+    bool FindGameWindow();
+    // Fills the list with the candidate top-level windows, topmost first.
+    int EnumerateCandidateWindows(std::vector<WindowId>& list);
+    // The first descendant whose class name contains the fragment.
+    WindowId FindChildWindowByClass(WindowId parent, const std::string& fragment,
+                                    bool caseSensitive);
+    // Chooses the window, prepares the browser, takes one snapshot and
+    // looks for the game's markers; sets GameOrigin and ScreenKind.
+    bool FindGame();
+    bool HasGameWindow() const;
+    bool IsGameAreaKnown() const;
+    bool IsGameInFront();
+    Point GetGameOrigin() const;
+    void BringGameToFront();
+    // FindGame's steps.
+    void PrepareBrowser();
+    void ResetZoom();
+    void SizeChromePage();
+    Rect MarkerSearchArea();
+    bool SearchMarkers(const Rect& area);
+    void SetLocated(Point origin, int kind);
+
     // --- the reading pass (detectors and readers) ---
 
     // --- the action performer ---
+
+    // Clicks the element or target of each code in order, pausing between
+    // them; stops when AutoPlay ends or the game leaves the front.
+    bool PerformActions(const ActionList& actions);
+    // The window-relative point lies on the window (edges included).
+    bool IsPointInWindow(WindowId window, int x, int y);
+    void ClickTarget();
+    void ClickElement(int32_t code);
+    Point lastClickedTarget{-1, -1};  // last target clicked for code 25
+    int sameTargetCount = 0;          // how often in a row it was clicked again
 
     Context& ctx;
     WindowId gameWindow = kNoWindow;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/win32/win32_platform.h"
+#include "tests/win32/chrome_like_window.h"
+#include "tests/win32/win32_pump.h"
 
 namespace tk::win32 {
 namespace {
@@ -41,40 +43,20 @@ LRESULT CALLBACK PageProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 class Win32PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        HINSTANCE inst = GetModuleHandleA(nullptr);
-        WNDCLASSA frame{};
-        frame.lpfnWndProc = FrameProc;
-        frame.hInstance = inst;
-        frame.lpszClassName = "Chrome_WidgetWin_1";
-        frame.hbrBackground = HBRUSH(GetStockObject(GRAY_BRUSH));
-        RegisterClassA(&frame);
-        WNDCLASSA page = frame;
-        page.lpfnWndProc = PageProc;
-        page.lpszClassName = "Chrome_RenderWidgetHostHWND";
-        page.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
-        RegisterClassA(&page);
-        top = CreateWindowExA(0, "Chrome_WidgetWin_1", "Lottso! Express - Google Chrome",
-                              WS_POPUP | WS_VISIBLE, 100, 80, 600, 500, nullptr, nullptr, inst,
-                              nullptr);
-        child = CreateWindowExA(0, "Chrome_RenderWidgetHostHWND", "", WS_CHILD | WS_VISIBLE, 10,
-                                60, 500, 400, top, nullptr, inst, nullptr);
+        ChromeLikeWindow w = OpenChromeLikeWindow(RECT{100, 80, 700, 580}, RECT{10, 60, 510, 460},
+                                                  FrameProc, PageProc, &received);
+        top = w.frame;
+        child = w.page;
         ASSERT_TRUE(top && child);
-        SetWindowLongPtrA(top, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&received));
-        SetWindowLongPtrA(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&received));
         p.PumpMessages();
     }
     void TearDown() override {
         DestroyWindow(top);
         p.PumpMessages();
     }
-    // Pumps until the condition holds or about a second has passed.
     template <class F>
     bool PumpUntil(F done) {
-        for (int i = 0; i < 200 && !done(); ++i) {
-            p.PumpMessages();
-            p.Sleep(5);
-        }
-        return done();
+        return win32::PumpUntil(p, done);
     }
     WindowId Top() const { return reinterpret_cast<WindowId>(top); }
     WindowId Child() const { return reinterpret_cast<WindowId>(child); }

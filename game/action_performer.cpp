@@ -1,0 +1,82 @@
+// Turning an action list into clicks in the game window, paced by the
+// play speed.
+#include "core/context.h"
+#include "game/game_screen.h"
+#include "input/mouse_input.h"
+
+namespace tk {
+namespace {
+
+// How every action is clicked: left button, pointer put back 20 ms later.
+constexpr ClickOptions kActionClick{0, true, false, 20, 0, 8};
+constexpr uint32_t kPauseAfterScreenChangeMs = 2000;
+constexpr uint32_t kPacePerSpeedStepMs = 301;
+// A target clicked this many times again means the card was misread.
+constexpr int kRepeatsBeforeCardReset = 5;
+constexpr int32_t kPlayAgain = 16;
+
+bool ChangesScreen(int32_t code) { return code == 6 || code == kPlayAgain || code == 18; }
+bool EndsCardRound(int32_t code) { return code == 17 || code == 18; }
+
+}  // namespace
+
+bool GameScreen::IsPointInWindow(WindowId window, int x, int y) {
+    Rect r;
+    if (!ctx.platform.GetWindowRect(window, r)) return false;
+    return x >= 0 && x <= r.right - r.left && y >= 0 && y <= r.bottom - r.top;
+}
+
+bool GameScreen::PerformActions(const ActionList& actions) {
+    if (!IsGameAreaKnown() || IsPrimaryButtonDown(ctx)) return true;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        int32_t code = actions[i];
+        if (!ctx.play.autoPlay) return true;
+        if (code == kPlayAgain && !ctx.settings.alwaysPlayAgain && !ctx.play.playHintMode)
+            return true;
+        if (!IsGameInFront()) return true;
+
+        if (code == kActionTarget)
+            ClickTarget();
+        else
+            ClickElement(code);
+
+        if (i + 1 < actions.size())
+            WaitPumping(ctx, uint32_t(ctx.settings.playSpeed) * kPacePerSpeedStepMs);
+    }
+    return true;
+}
+
+void GameScreen::ClickTarget() {
+    Point target{ctx.play.targetX.load(), ctx.play.targetY.load()};
+    if (SamePoint(target.x, target.y, -1, -1)) return;
+    Rect square{target.x - 3, target.y - 3, target.x + 3, target.y + 3};
+    if (!IsPointInWindow(gameWindow, square.left, square.top) ||
+        !IsPointInWindow(gameWindow, square.right, square.bottom))
+        return;
+    // A click that was not made (the spot covered) says nothing about the
+    // card, so it is not counted.
+    if (!ClickArea(ctx, gameWindow, square, kActionClick)) return;
+    if (SamePoint(target.x, target.y, lastClickedTarget.x, lastClickedTarget.y)) {
+        if (++sameTargetCount >= kRepeatsBeforeCardReset) {
+            ctx.play.cardResetPending = true;
+            sameTargetCount = 0;
+        }
+    } else {
+        lastClickedTarget = target;
+        sameTargetCount = 0;
+    }
+}
+
+void GameScreen::ClickElement(int32_t code) {
+    // Codes outside the element table name nothing to click.
+    if (code >= 0 && code < int32_t(DetectorRects.size())) {
+        const Rect& r = DetectorRects[size_t(code)];
+        if (IsPointInWindow(gameWindow, r.left, r.top) &&
+            IsPointInWindow(gameWindow, r.right, r.bottom))
+            ClickArea(ctx, gameWindow, r, kActionClick);
+    }
+    if (ChangesScreen(code)) WaitPumping(ctx, kPauseAfterScreenChangeMs);
+    if (EndsCardRound(code)) ctx.play.cardResetPending = false;
+}
+
+}  // namespace tk

@@ -1,0 +1,300 @@
+// Locating the game in the browser window: the rotating search regions,
+// the box around the last hit, the markers and the home icon, the zoom
+// reset and the Chrome page-area sizing.
+#include <gtest/gtest.h>
+
+#include "sim/desktop_windows.h"
+#include "tests/discovery_fixtures.h"
+
+namespace tk {
+namespace {
+
+using sim::BrowserKind;
+using test::DiscoveryDesk;
+using test::Shown;
+
+// Calls FindGame until it succeeds; returns the call that did (0: none of n).
+int CallsUntilFound(DiscoveryDesk& d, int n) {
+    for (int i = 1; i <= n; ++i)
+        if (d.screen.FindGame()) return i;
+    return 0;
+}
+
+TEST(FindGame, SearchesQuartersThenTheCentreStripsInTurn) {
+    struct Case {
+        const char* where;
+        int fx, fy;  // the marker's centre as a fraction of the window, in quarters
+        int call;
+    };
+    // A marker on a centre line fits in no quarter, only in the strip along it.
+    const Case cases[] = {
+        {"top-left", 1, 1, 1},    {"top-right", 3, 1, 2},        {"bottom-left", 1, 3, 3},
+        {"bottom-right", 3, 3, 4}, {"vertical strip", 2, 1, 5}, {"horizontal strip", 1, 2, 6},
+    };
+    for (const Case& c : cases) {
+        DiscoveryDesk d;
+        Point at{d.Width() * c.fx / 4, d.Height() * c.fy / 4};
+        d.shown = {{218, at}};
+        EXPECT_EQ(CallsUntilFound(d, 6), c.call) << c.where;
+        EXPECT_EQ(d.screen.GameOrigin, at) << c.where;
+        EXPECT_EQ(d.screen.discovery.ScreenKind, 2);
+        EXPECT_TRUE(d.screen.IsGameAreaKnown());
+    }
+}
+
+TEST(FindGame, EachMarkerNamesItsScreenAndTheFirstInOrderWins) {
+    struct Case {
+        std::vector<int> pictures;
+        int kind;
+    };
+    const Case cases[] = {{{218}, 2}, {{210}, 3}, {{195}, 4}, {{157}, 5}, {{157, 195, 210}, 3}};
+    for (const Case& c : cases) {
+        DiscoveryDesk d;
+        for (size_t i = 0; i < c.pictures.size(); ++i)
+            d.shown.push_back({c.pictures[i], d.OnWindow(100 + 40 * int(i), 100)});
+        ASSERT_TRUE(d.screen.FindGame());
+        EXPECT_EQ(d.screen.discovery.ScreenKind, c.kind);
+    }
+}
+
+TEST(FindGame, PlayScreenMarkerIsLookedForOnlyInTheTopLeftQuarter) {
+    DiscoveryDesk d;
+    d.shown = {{157, {d.Width() * 3 / 4, d.Height() / 4}}};
+    EXPECT_EQ(CallsUntilFound(d, 12), 0);
+    d.shown = {{157, {d.Width() / 4, d.Height() / 4}}};
+    EXPECT_EQ(CallsUntilFound(d, 6), 1);
+    EXPECT_EQ(d.screen.discovery.ScreenKind, 5);
+}
+
+TEST(FindGame, WhileTheGameStaysPutOnlyTheBoxAroundTheLastHitIsSearched) {
+    DiscoveryDesk d;
+    Point at = d.OnWindow(200, 150);
+    d.shown = {{218, at}};
+    ASSERT_TRUE(d.screen.FindGame());
+    // 16 pixels away the marker still fits in the 51 x 51 box
+    d.shown = {{218, {at.x + 16, at.y - 16}}};
+    ASSERT_TRUE(d.screen.FindGame());
+    EXPECT_EQ(d.screen.discovery.regionCounter, 7);
+    EXPECT_EQ(d.screen.GameOrigin, (Point{at.x + 16, at.y - 16}));
+    // 40 pixels away it does not: the next call fails, then the regions
+    // start again from the top-left quarter
+    d.shown = {{218, {at.x + 56, at.y - 16}}};
+    EXPECT_FALSE(d.screen.FindGame());
+    EXPECT_EQ(d.screen.GameOrigin, (Point{0, 0}));
+    EXPECT_TRUE(d.screen.FindGame());
+    EXPECT_EQ(d.screen.discovery.regionCounter, 1);
+}
+
+TEST(FindGame, AfterTheGameIsLostTheRegionsStartFromTheTopLeft) {
+    DiscoveryDesk d;
+    d.shown = {{218, {d.Width() / 4, d.Height() / 4}}};
+    ASSERT_EQ(CallsUntilFound(d, 6), 1);
+    ASSERT_TRUE(d.screen.FindGame());  // the box
+    d.shown = {{218, {d.Width() * 3 / 4, d.Height() * 3 / 4}}};
+    std::vector<int> counters;
+    bool found = false;
+    for (int i = 0; i < 5 && !found; ++i) {
+        found = d.screen.FindGame();
+        counters.push_back(d.screen.discovery.regionCounter);
+    }
+    EXPECT_TRUE(found);
+    // box, top-left, top-right, bottom-left, bottom-right
+    EXPECT_EQ(counters, (std::vector<int>{7, 1, 2, 3, 4}));
+}
+
+TEST(FindGame, ResizingTheWindowByOnePixelDropsTheBoxSearch) {
+    DiscoveryDesk d(BrowserKind::kFirefox);
+    d.shown = {{218, {d.Width() * 3 / 4, d.Height() / 4}}};
+    ASSERT_EQ(CallsUntilFound(d, 6), 2);
+    ASSERT_TRUE(d.screen.FindGame());  // the box
+    d.desk.SetWindowPos(d.browser.Window(), kInsertTop, 0, 0, d.Width() + 1, d.Height(),
+                        kSwpNoMove | kSwpNoZOrder | kSwpNoOwnerZOrder);
+    // the marker is still where it was, but the top-left quarter is searched
+    EXPECT_FALSE(d.screen.FindGame());
+    EXPECT_TRUE(d.screen.FindGame());
+}
+
+TEST(FindGame, NoWindowOrNoMarkerLeavesTheOriginAtZero) {
+    sim::SimPlatform desk(1280, 1024);
+    Context ctx(desk);
+    GameScreen screen(ctx);
+    EXPECT_FALSE(screen.FindGame());
+    EXPECT_FALSE(screen.HasGameWindow());
+
+    DiscoveryDesk d;
+    EXPECT_FALSE(d.screen.FindGame());
+    EXPECT_TRUE(d.screen.HasGameWindow());
+    EXPECT_FALSE(d.screen.IsGameAreaKnown());
+    EXPECT_EQ(d.screen.GetGameOrigin(), (Point{0, 0}));
+    EXPECT_EQ(d.ctx.play.ColorTolerance, 0);
+}
+
+TEST(FindGame, DoesNothingWhileTheUserHoldsThePrimaryButton) {
+    DiscoveryDesk d;
+    d.shown = {{218, d.OnWindow(100, 100)}};
+    d.desk.UserButton(0, true);
+    EXPECT_FALSE(d.screen.FindGame());
+    EXPECT_FALSE(d.screen.HasGameWindow());
+    d.desk.UserButton(0, false);
+    EXPECT_TRUE(d.screen.FindGame());
+}
+
+TEST(FindGame, InFrontOnlyWhenTheAreaIsKnownAndTheWindowIsForeground) {
+    DiscoveryDesk d;
+    d.shown = {{218, d.OnWindow(100, 100)}};
+    ASSERT_TRUE(d.screen.FindGame());
+    EXPECT_FALSE(d.screen.IsGameInFront());
+    d.screen.BringGameToFront();
+    EXPECT_EQ(d.desk.GetForegroundWindow(), d.browser.Window());
+    EXPECT_TRUE(d.screen.IsGameInFront());
+}
+
+// --- the Chrome page area ---
+
+struct PageSize {
+    int width, height;
+};
+
+PageSize PageOf(DiscoveryDesk& d) { return {d.browser.PageWidth(), d.browser.PageHeight()}; }
+
+TEST(ChromeSizing, WiderPageIsCutToFiveLessThenWidenedToExactly848) {
+    DiscoveryDesk d(BrowserKind::kChrome, 850, 600);
+    d.shown = {DiscoveryDesk::HomeIcon()};
+    d.screen.FindGame();  // sees the side bar
+    EXPECT_EQ(PageOf(d).width, 850);
+    d.screen.FindGame();
+    EXPECT_EQ(PageOf(d).width, 843);
+    d.screen.FindGame();
+    EXPECT_EQ(PageOf(d).width, 848);
+    Rect before = d.Outer();
+    d.screen.FindGame();
+    EXPECT_EQ(d.Outer(), before);
+    EXPECT_EQ(PageOf(d).height, 600);
+}
+
+TEST(ChromeSizing, ShortPageGetsItsHeightAndFiveLessWidth) {
+    DiscoveryDesk d(BrowserKind::kChrome, 848, 580);
+    d.shown = {DiscoveryDesk::HomeIcon()};
+    Rect t = d.Outer();
+    d.screen.FindGame();
+    d.screen.FindGame();
+    Rect now = d.Outer();
+    EXPECT_EQ(now.left, t.left);
+    EXPECT_EQ(now.top, t.top);
+    EXPECT_EQ(now.right - now.left, t.right - t.left - 5);
+    EXPECT_EQ(now.bottom - now.top, t.bottom - t.top + 20);
+}
+
+TEST(ChromeSizing, NeverWithoutTheSideBarNorDuringAutoPlayNorInOtherBrowsers) {
+    struct Case {
+        BrowserKind kind;
+        bool icon;
+        bool autoPlay;
+    };
+    const Case cases[] = {{BrowserKind::kChrome, false, false},
+                          {BrowserKind::kChrome, true, true},
+                          {BrowserKind::kFirefox, true, false},
+                          {BrowserKind::kInternetExplorer, true, false}};
+    for (const Case& c : cases) {
+        DiscoveryDesk d(c.kind, 850, 590);
+        if (c.icon) d.shown = {DiscoveryDesk::HomeIcon()};
+        d.ctx.play.autoPlay = c.autoPlay;
+        Rect before = d.Outer();
+        for (int i = 0; i < 4; ++i) d.screen.FindGame();
+        EXPECT_EQ(d.Outer(), before) << int(c.kind);
+    }
+}
+
+TEST(ChromeSizing, MeasuredChromeWindowFallsBackToTheHomeIcon) {
+    DiscoveryDesk d;
+    d.shown = {DiscoveryDesk::HomeIcon()};
+    EXPECT_FALSE(d.screen.FindGame());  // the side bar is seen only now
+    ASSERT_TRUE(d.screen.FindGame());
+    // the approximate search may settle a row above the icon's centre
+    Point icon = d.screen.discovery.sideBarPoint;
+    EXPECT_EQ(icon.x, d.OnWindow(d.browser.PageWidth() - 20, 0).x);
+    EXPECT_NEAR(icon.y, 100, 1);
+    EXPECT_EQ(d.screen.discovery.ScreenKind, 8);
+    EXPECT_EQ(d.screen.GameOrigin, icon);
+    d.shown.clear();
+    ASSERT_TRUE(d.screen.FindGame());
+    EXPECT_EQ(d.screen.discovery.ScreenKind, 9);
+    EXPECT_EQ(d.screen.GameOrigin, icon);
+
+    DiscoveryDesk firefox(BrowserKind::kFirefox);
+    firefox.shown = {DiscoveryDesk::HomeIcon()};
+    EXPECT_EQ(CallsUntilFound(firefox, 3), 0);
+}
+
+// --- the zoom reset ---
+
+TEST(ZoomReset, SentOnceInFrontAfterThreeSecondsOutsideAutoPlay) {
+    DiscoveryDesk d(BrowserKind::kFirefox);
+    d.browser.SetZoom(125);
+    d.desk.SetForegroundWindow(d.browser.Window());
+    d.screen.FindGame();  // adopts the window
+    EXPECT_TRUE(d.ctx.play.newWindowSettling);
+    d.desk.RunFor(2999);
+    d.screen.FindGame();
+    EXPECT_EQ(d.browser.ZoomResets(), 0);
+    d.desk.RunFor(1);
+    d.screen.FindGame();
+    EXPECT_EQ(d.browser.ZoomResets(), 1);
+    EXPECT_EQ(d.browser.Zoom(), 100);
+    EXPECT_FALSE(d.ctx.play.newWindowSettling);
+    d.desk.RunFor(5000);
+    d.screen.FindGame();
+    EXPECT_EQ(d.browser.ZoomResets(), 1);
+}
+
+TEST(ZoomReset, WaitsForTheFrontAndForAutoPlayToEnd) {
+    DiscoveryDesk d(BrowserKind::kChrome);
+    WindowId other = sim::OpenToolWindow(d.desk, Rect{900, 700, 1250, 1000});
+    d.desk.SetForegroundWindow(other);
+    d.screen.FindGame();
+    d.desk.RunFor(4000);
+    d.screen.FindGame();
+    EXPECT_EQ(d.browser.ZoomResets(), 0);
+    d.desk.SetForegroundWindow(d.browser.Window());
+    d.ctx.play.autoPlay = true;
+    d.screen.FindGame();
+    EXPECT_EQ(d.browser.ZoomResets(), 0);
+    EXPECT_TRUE(d.ctx.play.newWindowSettling);
+    d.ctx.play.autoPlay = false;
+    d.screen.FindGame();
+    EXPECT_EQ(d.browser.ZoomResets(), 1);
+}
+
+TEST(ZoomReset, AdoptingAnotherWindowArmsItAgain) {
+    DiscoveryDesk d(BrowserKind::kFirefox);
+    d.desk.SetForegroundWindow(d.browser.Window());
+    d.screen.FindGame();
+    d.desk.RunFor(3000);
+    d.screen.FindGame();
+    ASSERT_EQ(d.browser.ZoomResets(), 1);
+    sim::SimBrowser second(d.desk, BrowserKind::kInternetExplorer, Rect{100, 100, 1000, 800});
+    d.desk.SetForegroundWindow(second.Window());
+    d.screen.FindGame();
+    EXPECT_EQ(d.screen.gameWindow, second.Window());
+    d.desk.RunFor(3000);
+    d.screen.FindGame();
+    EXPECT_EQ(second.ZoomResets(), 1);
+    EXPECT_EQ(d.browser.ZoomResets(), 1);
+}
+
+TEST(ZoomReset, OtherWindowClassesAreNotSentKeys) {
+    sim::SimPlatform desk(1280, 1024);
+    WindowId notes = sim::OpenToolWindow(desk, Rect{0, 0, 900, 700});
+    desk.SetForegroundWindow(notes);
+    Context ctx(desk);
+    GameScreen screen(ctx);
+    screen.FindGame();
+    desk.RunFor(3000);
+    desk.ClearInputLog();
+    screen.FindGame();
+    EXPECT_FALSE(ctx.play.newWindowSettling);
+    EXPECT_TRUE(desk.InputLog().empty());
+}
+
+}  // namespace
+}  // namespace tk

@@ -1,0 +1,186 @@
+// Synthesised clicks and the small shared operations.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "input/mouse_input.h"
+#include "sim/desktop_windows.h"
+#include "tests/discovery_fixtures.h"
+
+namespace tk {
+namespace {
+
+using sim::SimInputRecord;
+
+const ClickOptions kClick{};
+
+std::vector<SimInputRecord> ProgramInput(sim::SimPlatform& desk) {
+    std::vector<SimInputRecord> out;
+    for (const SimInputRecord& e : desk.InputLog())
+        if (e.byProgram) out.push_back(e);
+    return out;
+}
+
+TEST(AbsoluteInputCoordinate, EveryPixelLandsOnItselfUnderTheSystemMapping) {
+    for (int extent : {1024, 1280, 1366, 1920, 2560, 3840}) {
+        for (int x = 0; x < extent; ++x) {
+            int32_t c = AbsoluteInputCoordinate(x, extent);
+            ASSERT_GE(c, 0);
+            ASSERT_LE(c, 65535);
+            ASSERT_EQ(int((int64_t(c) * extent) >> 16), x) << extent << " " << x;
+        }
+    }
+}
+
+TEST(ClickArea, MovesPressesReleasesAndPutsThePointerBack) {
+    test::DiscoveryDesk d;
+    d.desk.SetCursorPos(5, 7);
+    d.desk.ClearInputLog();
+    Rect area{d.OnWindow(200, 100).x, d.OnWindow(200, 100).y, d.OnWindow(210, 106).x,
+              d.OnWindow(210, 106).y};
+    uint64_t start = d.desk.Now();
+    ASSERT_TRUE(ClickArea(d.ctx, d.browser.Window(), area, kClick));
+    auto in = ProgramInput(d.desk);
+    ASSERT_EQ(in.size(), 4u);
+    EXPECT_EQ(in[0].kind, SimInputRecord::kMove);
+    EXPECT_EQ(in[1].kind, SimInputRecord::kDown);
+    EXPECT_EQ(in[1].code, 0);
+    EXPECT_EQ(in[2].kind, SimInputRecord::kUp);
+    EXPECT_EQ(in[3].kind, SimInputRecord::kMove);
+    EXPECT_EQ(in[3].screen, (Point{5, 7}));
+    Rect r = d.Outer();
+    Point at{in[1].screen.x - r.left, in[1].screen.y - r.top};
+    // right and bottom are never chosen
+    EXPECT_GE(at.x, area.left);
+    EXPECT_LT(at.x, area.right);
+    EXPECT_GE(at.y, area.top);
+    EXPECT_LT(at.y, area.bottom);
+    EXPECT_EQ(in[1].target, d.browser.PageWindow());
+    uint64_t hold = in[2].time - in[1].time;
+    EXPECT_GE(hold, 8u);
+    EXPECT_LE(hold, 15u);
+    EXPECT_EQ(in[3].time - in[2].time, 20u);
+    EXPECT_EQ(d.desk.Now() - start, hold + 20);
+}
+
+TEST(ClickArea, ReachesEveryPixelOfTheAreaButItsRightAndBottomEdges) {
+    test::DiscoveryDesk d;
+    Point tl = d.OnWindow(300, 200);
+    Rect area{tl.x, tl.y, tl.x + 3, tl.y + 2};
+    std::set<std::pair<int, int>> seen;
+    Rect r = d.Outer();
+    for (int i = 0; i < 200; ++i) {
+        d.desk.ClearInputLog();
+        ClickArea(d.ctx, d.browser.Window(), area, kClick);
+        SimInputRecord down = ProgramInput(d.desk)[1];
+        seen.insert({down.screen.x - r.left - tl.x, down.screen.y - r.top - tl.y});
+    }
+    std::set<std::pair<int, int>> expected;
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y) expected.insert({x, y});
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(ClickArea, SwappedButtonsPressTheOtherPhysicalButton) {
+    struct Case {
+        int button;
+        int physical;
+    };
+    for (Case c : {Case{0, 1}, Case{1, 0}, Case{2, 2}}) {
+        test::DiscoveryDesk d;
+        d.desk.SetSwappedButtons(true);
+        d.desk.ClearInputLog();
+        ClickOptions o;
+        o.button = c.button;
+        Point p = d.OnWindow(100, 100);
+        ClickArea(d.ctx, d.browser.Window(), Rect{p.x, p.y, p.x + 4, p.y + 4}, o);
+        EXPECT_EQ(ProgramInput(d.desk)[1].code, c.physical) << c.button;
+    }
+}
+
+TEST(ClickArea, DoubleClickPressesTwice) {
+    test::DiscoveryDesk d;
+    d.desk.ClearInputLog();
+    ClickOptions o;
+    o.doubleClick = true;
+    o.restoreCursor = false;
+    Point p = d.OnWindow(100, 100);
+    ClickArea(d.ctx, d.browser.Window(), Rect{p.x, p.y, p.x + 4, p.y + 4}, o);
+    auto in = ProgramInput(d.desk);
+    ASSERT_EQ(in.size(), 5u);
+    EXPECT_EQ(in[3].kind, SimInputRecord::kDown);
+    EXPECT_GE(in[3].time - in[2].time, 10u);
+}
+
+TEST(ClickArea, CoveredSpotOrClosedWindowGetsNoInputAtAll) {
+    test::DiscoveryDesk d;
+    Point p = d.OnWindow(100, 100);
+    Rect area{p.x, p.y, p.x + 4, p.y + 4};
+    Rect r = d.Outer();
+    // our own always-on-top dialog over the spot
+    WindowId own = sim::OpenOwnDialog(
+        d.desk, Rect{r.left + p.x - 50, r.top + p.y - 50, r.left + p.x + 190, r.top + p.y + 290},
+        true);
+    d.desk.SetCursorPos(3, 3);
+    d.desk.ClearInputLog();
+    EXPECT_FALSE(ClickArea(d.ctx, d.browser.Window(), area, kClick));
+    EXPECT_TRUE(ProgramInput(d.desk).empty());
+    d.desk.DestroyWindow(own);
+    EXPECT_TRUE(ClickArea(d.ctx, d.browser.Window(), area, kClick));
+
+    d.desk.ClearInputLog();
+    WindowId gone = d.browser.Window();
+    d.desk.DestroyWindow(gone);
+    EXPECT_FALSE(ClickArea(d.ctx, gone, area, kClick));
+    EXPECT_TRUE(ProgramInput(d.desk).empty());
+}
+
+TEST(WaitPumping, LetsTimersRunWhileItWaits) {
+    sim::SimPlatform desk(800, 600);
+    Context ctx(desk);
+    WindowId w = desk.AddWindow(Rect{0, 0, 100, 100});
+    int fired = 0;
+    desk.SetTimerHandler(w, [&](uint32_t) { ++fired; });
+    desk.SetTimer(w, 104, 500);
+    desk.SetTick(0xFFFFFF00u);  // across the wrap of the tick count
+    uint64_t start = desk.Now();
+    WaitPumping(ctx, 2000);
+    EXPECT_GE(desk.Now() - start, 2000u);
+    EXPECT_LE(desk.Now() - start, 2002u);
+    EXPECT_EQ(fired, 3);  // at 500, 1000 and 1500 ms
+}
+
+TEST(IsPrimaryButtonDown, FollowsTheSwappedButtons) {
+    sim::SimPlatform desk(800, 600);
+    Context ctx(desk);
+    desk.UserButton(0, true);
+    EXPECT_TRUE(IsPrimaryButtonDown(ctx));
+    EXPECT_FALSE(IsPrimaryButtonDown(ctx, 1));
+    desk.SetSwappedButtons(true);
+    EXPECT_FALSE(IsPrimaryButtonDown(ctx));
+    EXPECT_TRUE(IsPrimaryButtonDown(ctx, 1));
+}
+
+TEST(SmallOperations, CentreDistanceAndEquality) {
+    EXPECT_EQ(RectCentre(10, 20, 19, 29), (Point{15, 25}));
+    EXPECT_EQ(RectCentre(10, 20, 10, 20), (Point{10, 20}));
+    EXPECT_EQ(RectCentre(-5, -5, -3, -4), (Point{-4, -4}));
+    EXPECT_FLOAT_EQ(PointDistance(0, 0, 3, 4), 5.0f);
+    EXPECT_FLOAT_EQ(PointDistance(7, 7, 7, 7), 0.0f);
+    EXPECT_FLOAT_EQ(PointDistance(1, 1, 2, 2), 1.41421356f);
+    EXPECT_TRUE(SamePoint(-1, -1, -1, -1));
+    EXPECT_FALSE(SamePoint(3, -1, -1, -1));
+    EXPECT_FALSE(SamePoint(-1, 3, -1, -1));
+}
+
+TEST(WindowToScreen, AddsTheWindowCorner) {
+    sim::SimPlatform desk(800, 600);
+    Context ctx(desk);
+    WindowId w = desk.AddWindow(Rect{30, 40, 300, 400});
+    Point p{5, 6};
+    WindowToScreen(ctx, w, p);
+    EXPECT_EQ(p, (Point{35, 46}));
+}
+
+}  // namespace
+}  // namespace tk
