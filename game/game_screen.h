@@ -48,8 +48,10 @@ public:
 
     // --- the reading pass (detectors and readers) ---
 
-    // Discovery, then the reading below; see reading_pass.cpp.
+    // Discovery, then the reading below.
     ScreenState BuildScreenState();
+    // 26 '.': what a pass that does not find the game returns.
+    static ScreenState BlankState();
     // The pass once discovery has located the game (ScreenKind, GameOrigin
     // and the stored snapshot are current): makes the working state on
     // first use; with the primary button held hands back the previous

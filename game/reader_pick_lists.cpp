@@ -15,19 +15,16 @@ namespace {
 constexpr int kCloseCross = 6;
 
 // Every instance of the picture in one area, top to bottom and left to
-// right, appended to hits. Each find is spoilt with a small frame so the
-// next search moves on; a find that comes back at a point already taken
-// (the frame did not spoil it) ends the search.
+// right, appended to hits. Each find is spoilt with a small frame round
+// its centre so the next search moves on; the frame's pure green is far
+// from the centre of every picture searched this way.
 void SearchArea(Context& ctx, WindowId window, const Rect& area, int picture, int tolerance,
                 std::vector<Point>& hits) {
     Bitmap capture;
     CaptureArea(ctx, window, area.left, area.top, area.right, area.bottom, capture, false);
     ToleranceScope scope(ctx.play, tolerance);
-    std::vector<Point> found;
     Point p;
     while (FindImageInBitmap(ctx, capture, picture, p)) {
-        if (std::find(found.begin(), found.end(), p) != found.end()) break;
-        found.push_back(p);
         DrawFrameOnBitmap(capture, p.x - 1, p.y - 1, p.x + 1, p.y + 1);
         hits.push_back(Point{area.left + p.x, area.top + p.y});
     }

@@ -9,11 +9,6 @@ namespace {
 
 enum ScreenKindValue { kIntro = 2, kBoxPick = 3, kDialog = 4, kPlay = 5, kSiteBetweenGames = 9 };
 
-const ScreenState& BlankScreenState() {
-    static const ScreenState blank(kScreenStateLength, '.');
-    return blank;
-}
-
 // Kind-4 detectors before the close cross, in the order they run.
 constexpr int kDialogButtons[] = {11, 9, 8, 5, 7, 3};
 constexpr int kPlayAgain = 16;
@@ -25,14 +20,16 @@ constexpr int kAnimationTile = 21;
 
 }  // namespace
 
+ScreenState GameScreen::BlankState() { return ScreenState(kScreenStateLength, '.'); }
+
 ScreenState GameScreen::ReadLocatedScreen(bool primaryButtonDown) {
-    if (workingState.empty()) workingState = BlankScreenState();
+    if (workingState.empty()) workingState = BlankState();
     if (primaryButtonDown) return workingState;
     return ReadScreen();
 }
 
 ScreenState GameScreen::ReadScreen() {
-    workingState = BlankScreenState();
+    workingState = BlankState();
     ScreenState& s = workingState;
     const int kind = discovery.ScreenKind;
     const Point o = GameOrigin;
