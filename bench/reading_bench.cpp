@@ -61,9 +61,12 @@ void BM_ColourBoxes(benchmark::State& state) {
     });
 }
 
-// A play screen with every number field printed.
+// A play screen with every number field printed and cream side areas
+// holding neither leaf nor gem, so both are searched in full.
 void BM_PlayScreen(benchmark::State& state) {
     RunPass(state, 5, [](GameSnapshot& s) {
+        s.Fill(kLeftSideArea, 0xFFF3D6);
+        s.Fill(kRightSideArea, 0xFFF3D6);
         test::DrawEmptyPlayFields(s);
         s.Paste(175, 145, 1);
         s.Paste(189, 546, 80);

@@ -1,7 +1,9 @@
 #include "core/context.h"
 #include "game/game_screen.h"
+#include "game/reader_picture_filter.h"
 #include "game/reader_tolerance.h"
 #include "game/screen_layout.h"
+#include "imaging/capture.h"
 #include "imaging/color_tests.h"
 #include "imaging/template_search.h"
 
@@ -96,13 +98,23 @@ void GameScreen::ReadGoals() {
         }
     }
 
+    // The side areas are large: each picture is searched only over the
+    // part of the area where it may match, mostly none of it.
     ToleranceScope tolerance(ctx.play, kSideAreaTolerance);
     auto found = [&](const Rect& area, const std::array<int, 2>& pictures) {
+        Bitmap capture;
+        CaptureArea(ctx, gameWindow, area.left, area.top, area.right, area.bottom, capture, false);
         for (int picture : pictures) {
-            Point hit;
-            if (FindImageApprox(ctx, gameWindow, picture, hit, area.left, area.top, area.right,
-                                area.bottom, false, false, kSideAreaPercent))
-                return true;
+            Bitmap tmpl;
+            LoadResourceBitmap(picture, tmpl);
+            const int allowed = AllowedMismatches(kSideAreaPercent, tmpl.Width(), tmpl.Height());
+            for (const Rect& part : PlacesThatMayHold(capture, tmpl, kSideAreaTolerance, allowed)) {
+                Point hit;
+                if (FindImageApprox(ctx, gameWindow, picture, hit, area.left + part.left,
+                                    area.top + part.top, area.left + part.right,
+                                    area.top + part.bottom, false, false, kSideAreaPercent))
+                    return true;
+            }
         }
         return false;
     };
