@@ -1,6 +1,7 @@
 #include "game/reader_picture_filter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -43,23 +44,31 @@ void MarkCells(std::vector<uint8_t>& cells, const uint8_t* bgr, int tolerance) {
             for (int r = lo[2]; r <= hi[2]; ++r) cells[size_t((b * kLevels + g) * kLevels + r)] = 1;
 }
 
-int FamilyOf(const uint8_t* bgr) { return ((bgr[0] >> 6) * 4 + (bgr[1] >> 6)) * 4 + (bgr[2] >> 6); }
+int FamilyOf(ColorWord c) { return ((BlueOf(c) >> 6) * 4 + (GreenOf(c) >> 6)) * 4 + (RedOf(c) >> 6); }
 
 // For every placement of a w×h window: how many area pixels under it are
-// close (on the grid) to one of the given colours.
+// close (on the grid) to one of the given colours. The area comes as the
+// grid cell of each pixel, rows from the top.
 class WindowCounts {
 public:
-    WindowCounts(const Bitmap& area, const std::vector<const uint8_t*>& colours, int tolerance,
-                 int w, int h)
-        : W_(area.Width()), w_(w), h_(h), sums_(size_t(area.Width() + 1) * (area.Height() + 1), 0) {
+    WindowCounts(const std::vector<uint16_t>& areaCells, int W, int H,
+                 std::vector<ColorWord> colours, int tolerance, int w, int h)
+        : W_(W), w_(w), h_(h), sums_(size_t(W + 1) * (H + 1), 0) {
+        std::sort(colours.begin(), colours.end());
+        colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
         std::vector<uint8_t> cells(size_t(kLevels) * kLevels * kLevels, 0);
-        for (const uint8_t* px : colours) MarkCells(cells, px, tolerance);
-        for (int y = 0; y < area.Height(); ++y) {
-            const uint8_t* row = area.Row(y);
+        for (ColorWord c : colours) {
+            const uint8_t bgr[3] = {BlueOf(c), GreenOf(c), RedOf(c)};
+            MarkCells(cells, bgr, tolerance);
+        }
+        for (int y = 0; y < H; ++y) {
+            const uint16_t* row = areaCells.data() + size_t(y) * W;
+            const int* above = sums_.data() + size_t(y) * (W + 1);
+            int* here = sums_.data() + size_t(y + 1) * (W + 1);
             int run = 0;
-            for (int x = 0; x < W_; ++x) {
-                run += cells[size_t(CellOf(row + 3 * x))];
-                sums_[size_t(y + 1) * (W_ + 1) + x + 1] = sums_[size_t(y) * (W_ + 1) + x + 1] + run;
+            for (int x = 0; x < W; ++x) {
+                run += cells[row[x]];
+                here[x + 1] = above[x + 1] + run;
             }
         }
     }
@@ -87,14 +96,14 @@ std::vector<Rect> PlacesThatMayHold(const Bitmap& area, const Bitmap& picture, i
     // colours (same cell of a 4-level grid). Misses may all fall in one
     // family, so each family alone must keep all but the allowed misses.
     const ColorWord ground = CommonestColour(picture);
-    std::vector<const uint8_t*> telling;
+    std::vector<ColorWord> telling;
     std::unordered_map<int, int> families;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const uint8_t* px = picture.Row(y) + 3 * x;
             if (WithinTolerance(px, ground, 2 * tolerance)) continue;
-            telling.push_back(px);
-            ++families[FamilyOf(px)];
+            telling.push_back(RgbOf(px[2], px[1], px[0]));
+            ++families[FamilyOf(telling.back())];
         }
     int family = -1, familySize = 0;
     for (auto [f, n] : families)
@@ -102,12 +111,17 @@ std::vector<Rect> PlacesThatMayHold(const Bitmap& area, const Bitmap& picture, i
 
     const int need = int(telling.size()) - allowed;
     if (need <= 0) return whole;
-    const WindowCounts all(area, telling, tolerance, w, h);
+    std::vector<uint16_t> areaCells(size_t(W) * H);
+    for (int y = 0; y < H; ++y) {
+        const uint8_t* row = area.Row(y);
+        for (int x = 0; x < W; ++x) areaCells[size_t(y) * W + x] = uint16_t(CellOf(row + 3 * x));
+    }
+    const WindowCounts all(areaCells, W, H, telling, tolerance, w, h);
     const int needAlike = familySize - allowed;
-    std::vector<const uint8_t*> members;
-    for (const uint8_t* px : telling)
-        if (needAlike > 0 && FamilyOf(px) == family) members.push_back(px);
-    const WindowCounts alike(area, members, tolerance, w, h);
+    std::vector<ColorWord> members;
+    for (ColorWord c : telling)
+        if (needAlike > 0 && FamilyOf(c) == family) members.push_back(c);
+    const WindowCounts alike(areaCells, W, H, members, tolerance, w, h);
     auto mayMatch = [&](int x, int y) {
         return all.At(x, y) >= need && (needAlike <= 0 || alike.At(x, y) >= needAlike);
     };
