@@ -7,7 +7,10 @@ namespace tk {
 
 namespace {
 
-enum ScreenKindValue { kIntro = 2, kBoxPick = 3, kDialog = 4, kPlay = 5, kSiteBetweenGames = 9 };
+// The screen kinds with a programme; on the others (2 intro, 8 the site
+// with its home icon) nothing is looked for and only the lists are
+// emptied.
+enum ScreenKindValue { kBoxPick = 3, kDialog = 4, kPlay = 5, kSiteBetweenGames = 9 };
 
 // Kind-4 detectors before the close cross, in the order they run.
 constexpr int kDialogButtons[] = {11, 9, 8, 5, 7, 3};
