@@ -72,6 +72,44 @@ public:
 
     // --- the reading pass (detectors and readers) ---
 
+    // Discovery, then the reading below.
+    ScreenState BuildScreenState();
+    // 26 '.': what a pass that does not find the game returns.
+    static ScreenState BlankState();
+    // The pass once discovery has located the game (ScreenKind, GameOrigin
+    // and the stored snapshot are current): makes the working state on
+    // first use; with the primary button held hands back the previous
+    // result, else reads the screen afresh.
+    ScreenState ReadLocatedScreen(bool primaryButtonDown);
+    // Resets the working state, runs the programme of the screen kind and
+    // captures the images of elements seen for the first time.
+    ScreenState ReadScreen();
+    // Puts the detector rectangles and the board centre where the game
+    // at GameOrigin draws them.
+    void PlaceDetectorRects();
+    // Fills each empty element-image slot whose position is 'X'.
+    void CaptureElementImages(const ScreenState& state);
+
+    // One detector: 'X' when the element of the position is found.
+    char DetectElement(int position);
+
+    // Pick lists of kinds 3 and 4.
+    void SearchBoxRows();
+    void SearchPickPanels();
+
+    // The play screen's readers.
+    void ReadBalls();
+    void ReadCards();
+    void ReadGoals();
+    int ReadBallNumber(const Rect& r);
+    int ReadCellDigit(const Rect& r, bool checkRed);
+
+    // The region of the game the hint panel shows.
+    void SetDisplayPicture(const Rect& r);
+
+    // The working state; empty until the first pass that located the game.
+    ScreenState workingState;
+
     // --- the action performer ---
 
     // Clicks the element or target of each code in order, pausing between
