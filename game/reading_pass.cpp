@@ -2,6 +2,7 @@
 #include "game/game_screen.h"
 #include "game/screen_layout.h"
 #include "imaging/capture.h"
+#include "input/mouse_input.h"
 
 namespace tk {
 
@@ -24,6 +25,11 @@ constexpr int kAnimationTile = 21;
 }  // namespace
 
 ScreenState GameScreen::BlankState() { return ScreenState(kScreenStateLength, '.'); }
+
+ScreenState GameScreen::BuildScreenState() {
+    if (!FindGame()) return BlankState();
+    return ReadLocatedScreen(IsPrimaryButtonDown(ctx));
+}
 
 ScreenState GameScreen::ReadLocatedScreen(bool primaryButtonDown) {
     if (workingState.empty()) workingState = BlankState();
