@@ -14,5 +14,6 @@ int CmdFind(const Words& words);
 int CmdCount(const Words& words);
 int CmdSettings(const Words& words);
 int CmdSolve(const Words& words);
+int CmdSimshot(const Words& words);
 
 }  // namespace tk::tool

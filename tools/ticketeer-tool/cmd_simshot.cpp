@@ -1,0 +1,93 @@
+// simshot: a frame of the simulated game in its browser window, as a
+// capture of the window sees it, with what a correct reading must give.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "core/random.h"
+#include "imaging/image_files.h"
+#include "sim/browser_shot.h"
+#include "sim/lotto_layout.h"
+#include "sim/lotto_painter.h"
+#include "sim/lotto_player.h"
+#include "sim/lotto_scenes.h"
+#include "tools/ticketeer-tool/commands.h"
+#include "tools/ticketeer-tool/tool.h"
+#include "tools/ticketeer-tool/truth_json.h"
+
+namespace tk::tool {
+namespace {
+
+sim::ShotBrowser ParseBrowser(const std::string& name) {
+    if (name == "chrome") return sim::ShotBrowser::kChrome;
+    if (name == "firefox") return sim::ShotBrowser::kFirefox;
+    if (name == "ie") return sim::ShotBrowser::kInternetExplorer;
+    throw Failure("--browser must be chrome, firefox or ie, not '" + name + "'");
+}
+
+void WriteText(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    if (!out.good()) throw Failure("cannot write " + path);
+}
+
+void WritePicture(const std::string& path, const Bitmap& picture) {
+    bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+    WriteText(path, png ? EncodePng(picture) : EncodeBmp(picture));
+}
+
+// The seeded game played by the built-in player for a seeded number of
+// steps; before receives the game as it was one step earlier.
+sim::LottoGame PlaySeededGame(uint32_t seed, sim::LottoGame& before) {
+    sim::LottoGame game(seed);
+    Random rng(seed + 99);
+    int steps = 1 + int(rng.Index(400));
+    before = game;
+    for (int i = 0; i < steps; ++i) {
+        before = game;
+        sim::GameTruth truth = sim::TruthOf(game, sim::ShotConditions{});
+        Point click = sim::NextClick(truth, rng);
+        if (click.x >= 0) game.Click(click);
+        game.Advance(600 + int(rng.Index(600)));
+    }
+    return game;
+}
+
+}  // namespace
+
+int CmdSimshot(const Words& words) {
+    Args args(words, {"seed", "screen", "browser", "zoom", "out", "truth", "before-out"}, {});
+    args.ExpectPositional(0);
+    if (args.Has("screen") && args.Value("screen") == "help") {
+        for (const auto& s : sim::Scenes()) std::printf("%-22s %s\n", s.name, s.about);
+        return 0;
+    }
+    if (!args.Has("seed")) throw Failure("--seed N is required");
+    if (!args.Has("out")) throw Failure("--out FILE is required");
+    uint32_t seed = uint32_t(args.Int("seed", 0, 0, 2147483647));
+    sim::ShotBrowser browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
+    int zoom = args.Int("zoom", 100, 25, 500);
+
+    sim::LottoGame game(seed), before(seed);
+    if (args.Has("screen")) {
+        const sim::Scene* scene = sim::FindScene(args.Value("screen"));
+        if (!scene) throw Failure("no screen '" + args.Value("screen") + "' (try --screen help)");
+        game = sim::StageScene(*scene, seed);
+        before = sim::StageScene(*sim::FindScene(scene->before), seed);
+    } else {
+        game = PlaySeededGame(seed, before);
+    }
+
+    sim::LottoPainter painter;
+    sim::BrowserShot shot = sim::ShootBrowser(painter.Paint(game, seed), browser, zoom);
+    WritePicture(args.Value("out"), shot.capture);
+    if (args.Has("before-out"))
+        WritePicture(args.Value("before-out"), sim::ShootBrowser(painter.Paint(before, seed + 1), browser, zoom).capture);
+    if (args.Has("truth")) {
+        sim::ShotConditions conditions{shot.pageOrigin, browser == sim::ShotBrowser::kChrome, zoom};
+        WriteText(args.Value("truth"), TruthJson(sim::TruthOf(game, conditions)));
+    }
+    return 0;
+}
+
+}  // namespace tk::tool
