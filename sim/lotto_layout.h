@@ -19,6 +19,11 @@ inline constexpr Point kPlayOrigin{100, 52};
 // The site's side bar along the page's right edge, and its home icon.
 inline constexpr int kSideBarLeft = 792;
 inline constexpr Point kHomeIconCentre{818, 40};
+// The program looks for the home icon loosely (15 % of its pixels may
+// miss), and on the side bar's plain background the first place that
+// passes is two rows above the icon's own: that is where the program
+// measures the site's screens from.
+inline constexpr Point kHomeIconFound{818, 38};
 
 // A rectangle given relative to an origin.
 constexpr Rect At(Point o, int left, int top, int right, int bottom) {

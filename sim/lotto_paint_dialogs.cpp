@@ -171,7 +171,6 @@ void PaintPickPanel(PaintJob& job) {
 
 void PaintPyramid(PaintJob& job) {
     Point o = kPyramidOrigin;
-    Bitmap& p = job.page;
     PaintBackdrop(job, Rgb(0x5A3A1E), Rgb(0x2E1C0E));
     PaintBody(job, o, At(o, -30, -30, 600, 470), Rgb(0x6B4423), 210);
     PaintTileRows(job, o, true);

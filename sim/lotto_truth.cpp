@@ -104,7 +104,7 @@ Point OriginOf(GameScreen s) {
         case 3: return kPyramidOrigin;
         case 5: return kPlayOrigin;
         case 8:
-        case 9: return kHomeIconCentre;
+        case 9: return kHomeIconFound;
         default: return kDialogOrigin;
     }
 }
