@@ -316,7 +316,7 @@ ClickHit LottoGame::ClickPlay(Point p) {
     }
     for (int k = 0; k < 12; ++k) {
         if (!GoalNumberBox(k, o).Contains(p.x, p.y)) continue;
-        if (claimed_[k / 2] || !Daubable(goals_[k])) return ClickHit::kRefused;
+        if (!Daubable(goals_[k])) return ClickHit::kRefused;
         goals_[k].daubed = true;
         return ClickHit::kGoalNumber;
     }
