@@ -412,6 +412,11 @@ void LottoGame::JumpTo(GameScreen s) {
         case GameScreen::kSiteInterstitial:
             site_ = SiteButton(rng_.Index(3));
             break;
+        case GameScreen::kBonusResult:
+        case GameScreen::kTally:
+        case GameScreen::kGameOver:
+            score_ = 10 * int(1 + rng_.Index(400));
+            break;
         default:
             break;
     }
