@@ -8,7 +8,7 @@ namespace tk::sim {
 
 ColorWord CornerColour(PictureCache& pictures, int id) { return pictures.Get(id).Pixel(0, 0); }
 
-Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed) {
+Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed, int noise) {
     Bitmap page(kPageWidth, kPageHeight);
     Random rng(noiseSeed * 747796405u + 2891336453u);
     PaintJob job{game, page, pictures_, rng};
@@ -25,7 +25,7 @@ Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed) {
     }
     if (game.Screen() == GameScreen::kSiteInterstitial) PaintSiteInterstitial(job);
     else PaintSideBar(job);
-    AddNoise(page, kColourNoise, rng);
+    AddNoise(page, noise, rng);
     return page;
 }
 

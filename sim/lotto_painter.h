@@ -18,7 +18,8 @@ class LottoPainter {
 public:
     // noiseSeed decides the colour noise and the digits' sub-pixel places,
     // so one game state can be painted as many slightly different frames.
-    Bitmap Paint(const LottoGame& game, uint32_t noiseSeed);
+    // noise is the largest change per channel (0 for pictures in documents).
+    Bitmap Paint(const LottoGame& game, uint32_t noiseSeed, int noise = kColourNoise);
 
 private:
     PictureCache pictures_;

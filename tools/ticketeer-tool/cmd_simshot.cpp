@@ -56,7 +56,7 @@ sim::LottoGame PlaySeededGame(uint32_t seed, sim::LottoGame& before) {
 }  // namespace
 
 int CmdSimshot(const Words& words) {
-    Args args(words, {"seed", "screen", "browser", "zoom", "out", "truth", "before-out"}, {});
+    Args args(words, {"seed", "screen", "browser", "zoom", "out", "truth", "before-out"}, {"no-noise"});
     args.ExpectPositional(0);
     if (args.Has("screen") && args.Value("screen") == "help") {
         for (const auto& s : sim::Scenes()) std::printf("%-22s %s\n", s.name, s.about);
@@ -79,10 +79,11 @@ int CmdSimshot(const Words& words) {
     }
 
     sim::LottoPainter painter;
-    sim::BrowserShot shot = sim::ShootBrowser(painter.Paint(game, seed), browser, zoom);
+    int noise = args.Flag("no-noise") ? 0 : sim::kColourNoise;
+    sim::BrowserShot shot = sim::ShootBrowser(painter.Paint(game, seed, noise), browser, zoom);
     WritePicture(args.Value("out"), shot.capture);
     if (args.Has("before-out"))
-        WritePicture(args.Value("before-out"), sim::ShootBrowser(painter.Paint(before, seed + 1), browser, zoom).capture);
+        WritePicture(args.Value("before-out"), sim::ShootBrowser(painter.Paint(before, seed + 1, noise), browser, zoom).capture);
     if (args.Has("truth")) {
         sim::ShotConditions conditions{shot.pageOrigin, browser == sim::ShotBrowser::kChrome, zoom};
         WriteText(args.Value("truth"), TruthJson(sim::TruthOf(game, conditions)));

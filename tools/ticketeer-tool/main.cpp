@@ -25,7 +25,7 @@ const Command kCommands[] = {
     {"solve", tk::tool::CmdSolve, "solve FILE.json"},
     {"simshot", tk::tool::CmdSimshot,
      "simshot --seed N [--screen NAME|help] [--browser chrome|firefox|ie] [--zoom P] --out FILE "
-     "[--truth FILE.json] [--before-out FILE]"},
+     "[--truth FILE.json] [--before-out FILE] [--no-noise]"},
 };
 
 void Usage(FILE* out) {
