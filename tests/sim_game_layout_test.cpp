@@ -138,6 +138,18 @@ TEST_P(EveryScreen, PickListsAreWhatTheirSearchesFind) {
                 EXPECT_TRUE(f.truth.colorPickList.empty());
                 break;
         }
+        // the reader's tiles and panels are found nowhere else
+        if (f.truth.kind == 3 || f.truth.kind == 4 || f.truth.kind == 5 || f.truth.kind == 9) {
+            if (f.game.Screen() != sim::GameScreen::kPyramid) {
+                EXPECT_TRUE(RowSearch(shot, 211, 25, pyramidRows).empty());
+            }
+            if (f.game.Screen() != sim::GameScreen::kTilePanel) {
+                EXPECT_TRUE(RowSearch(shot, 217, 75, tileRows).empty());
+            }
+            if (f.game.Screen() != sim::GameScreen::kCharacterPanel) {
+                EXPECT_TRUE(RowSearch(shot, 215, 75, {sim::CharacterPanelArea(o)}).empty());
+            }
+        }
     }
 }
 
