@@ -7,8 +7,10 @@
 #include "core/random.h"
 #include "diag/debug_log.h"
 #include "game/reader_records.h"
+#include "game/screen_pictures.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "textrecog/glyph_dump_state.h"
 
 namespace tk {
 
@@ -26,8 +28,12 @@ struct Context {
     DebugLog debugLog;
     // What the screen reader last read, for the engine.
     ReaderLists reader;
+    // Element pictures and the display picture, for the hint panel.
+    ScreenPictures pictures;
     // The program's random source, seeded at start-up.
     Random random;
+    // Glyphs the recogniser has saved as unknown during this run.
+    GlyphDumpState glyphDumps;
 };
 
 }  // namespace tk

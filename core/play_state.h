@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/types.h"
+
 namespace tk {
 
 // The fields the solver thread writes. They live in a block of their own,
@@ -34,6 +36,18 @@ struct PlayState {
     // Per-channel tolerance of the template searches and FindColorPixel.
     // Each detector sets it before its searches and puts it back to 0.
     int ColorTolerance = 0;
+
+    // --- play controller ---
+    bool autoPlay = false;      // AutoPlay is running
+    bool playHintMode = false;  // the running AutoPlay stops after one move
+    WindowId mainWindow = kNoWindow;  // our own main dialog
+
+    // --- game discovery and the action performer ---
+    // A new browser window was adopted and its zoom reset is still pending.
+    bool newWindowSettling = false;
+    // One target was clicked too often: the play screen's records are
+    // thrown away until the performer or another screen clears this.
+    bool cardResetPending = false;
 
     // --- engine ---
     std::shared_ptr<SolverHandOver> solverHandOver = std::make_shared<SolverHandOver>();

@@ -1,6 +1,9 @@
 #include "imaging/template_search.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/context.h"
@@ -11,27 +14,31 @@ namespace {
 
 // The template as per-byte acceptance windows: a searched byte s matches
 // template byte t when uint8_t(s - lo) <= span, lo = max(t - tol, 0) and
-// span = min(t + tol, 255) - lo. Rows are kept top first.
+// span = min(t + tol, 255) - lo. Each template row is cut into chunks of
+// 16 pixels (48 bytes); the tail of the last chunk accepts anything.
 struct Windows {
-    int w = 0, h = 0;
-    std::vector<uint8_t> lo, span;
+    int w = 0, h = 0, chunks = 0;
+    std::vector<uint8_t> lo, span;  // h * chunks * 48 bytes
 };
+
+constexpr int kChunkPixels = 16;
+constexpr int kChunkBytes = 3 * kChunkPixels;
 
 Windows MakeWindows(const Bitmap& t, int tol) {
     Windows win;
     win.w = t.Width();
     win.h = t.Height();
-    size_t n = size_t(win.w) * win.h * 3;
-    win.lo.resize(n);
-    win.span.resize(n);
-    size_t i = 0;
+    win.chunks = (win.w + kChunkPixels - 1) / kChunkPixels;
+    size_t rowBytes = size_t(win.chunks) * kChunkBytes;
+    win.lo.assign(rowBytes * win.h, 0);
+    win.span.assign(rowBytes * win.h, 255);
     for (int y = 0; y < win.h; ++y) {
         const uint8_t* row = t.Row(y);
-        for (int x = 0; x < win.w * 3; ++x, ++i) {
+        for (int x = 0; x < win.w * 3; ++x) {
             int v = row[x];
             int lo = std::max(v - tol, 0), hi = std::min(v + tol, 255);
-            win.lo[i] = uint8_t(lo);
-            win.span[i] = uint8_t(hi - lo);
+            win.lo[y * rowBytes + x] = uint8_t(lo);
+            win.span[y * rowBytes + x] = uint8_t(hi - lo);
         }
     }
     return win;
@@ -42,31 +49,56 @@ inline bool PixelMatches(const uint8_t* s, const uint8_t* lo, const uint8_t* spa
            uint8_t(s[2] - lo[2]) <= span[2];
 }
 
-// allowed < 0: exact search.
+// How many of the 16 pixels at s miss their windows.
+inline int ChunkMisses(const uint8_t* s, const uint8_t* lo, const uint8_t* span) {
+    uint64_t ok = 0;
+    for (int i = 0; i < 3; ++i) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16 * i));
+        __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo + 16 * i));
+        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(span + 16 * i));
+        __m128i d = _mm_sub_epi8(v, l);
+        __m128i in = _mm_cmpeq_epi8(_mm_min_epu8(d, sp), d);
+        ok |= uint64_t(uint32_t(_mm_movemask_epi8(in))) << (16 * i);
+    }
+    // A pixel matches when its three bytes do; keep one bit per pixel.
+    uint64_t pixels = ok & (ok >> 1) & (ok >> 2) & 0x249249249249ull;
+    return kChunkPixels - __builtin_popcountll(pixels);
+}
+
+// allowed = 0: exact search.
 bool Search(const Bitmap& S, const Bitmap& T, int tol, int allowed, Point& point) {
     if (S.Empty() || T.Empty()) return false;
     int W = S.Width(), H = S.Height(), w = T.Width(), h = T.Height();
     if (w > W || h > H) return false;
     if (tol < 0) return false;  // nothing is within a negative tolerance
     Windows win = MakeWindows(T, tol);
-    const size_t rowBytes = size_t(w) * 3;
+    const size_t rowBytes = size_t(win.chunks) * kChunkBytes;
+    const uint8_t* end = S.Data() + S.DataSize();
+    uint8_t tail[kChunkBytes];
     for (int oy = 0; oy <= H - h; ++oy) {
         for (int ox = 0; ox <= W - w; ++ox) {
+            // Most placements fail on their first pixel: test it alone first.
+            if (allowed == 0 && !PixelMatches(S.Row(oy) + 3 * ox, win.lo.data(), win.span.data()))
+                continue;
             int misses = 0;
-            bool ok = true;
-            for (int r = 0; r < h && ok; ++r) {
+            for (int r = 0; r < h && misses <= allowed; ++r) {
                 const uint8_t* s = S.Row(oy + r) + 3 * ox;
                 const uint8_t* lo = win.lo.data() + r * rowBytes;
                 const uint8_t* sp = win.span.data() + r * rowBytes;
-                for (int c = 0; c < w; ++c, s += 3, lo += 3, sp += 3) {
-                    if (PixelMatches(s, lo, sp)) continue;
-                    if (++misses > allowed) {
-                        ok = false;
-                        break;
+                for (int k = 0; k < win.chunks && misses <= allowed; ++k) {
+                    const uint8_t* chunk = s + k * kChunkBytes;
+                    if (chunk + kChunkBytes > end) {
+                        // Near the end of the pixel buffer: copy what the
+                        // template covers, the rest is accepted anyway.
+                        size_t have = size_t(3) * std::min(kChunkPixels, w - k * kChunkPixels);
+                        std::memcpy(tail, chunk, have);
+                        std::memset(tail + have, 0, sizeof tail - have);
+                        chunk = tail;
                     }
+                    misses += ChunkMisses(chunk, lo + k * kChunkBytes, sp + k * kChunkBytes);
                 }
             }
-            if (ok) {
+            if (misses <= allowed) {
                 point = Point{ox + w / 2, oy + h / 2};
                 return true;
             }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,16 @@ Bitmap Extended(const Bitmap& b, int marginX, int marginY) {
     return out;
 }
 
+// Each channel moved by up to amplitude either way.
+Bitmap WithNoise(const Bitmap& b, int amplitude, std::mt19937& rng) {
+    Bitmap out = b;
+    std::uniform_int_distribution<int> d(-amplitude, amplitude);
+    for (int y = 0; y < out.Height(); ++y)
+        for (int x = 0; x < out.Width() * 3; ++x)
+            out.Row(y)[x] = uint8_t(std::clamp(out.Row(y)[x] + d(rng), 0, 255));
+    return out;
+}
+
 // The given pictures side by side, top-aligned, on a grey ground.
 Bitmap SideBySide(const std::vector<const Bitmap*>& pictures) {
     int w = 0, h = 0;
@@ -155,10 +166,15 @@ TEST(ReferencePictures, NoneIsTakenForAnotherElementsPicture) {
         const Searched& sa = kSearched[a];
         for (size_t b = 0; b < n; ++b) {
             if (std::string(sa.group) == kSearched[b].group) continue;
-            Bitmap where = Extended(pictures[b], sa.width, sa.height);
-            EXPECT_FALSE(Search(sa, pictures[a], where))
-                << "picture " << sa.id << " (" << sa.group << ") is found in picture "
-                << kSearched[b].id << " (" << kSearched[b].group << ")";
+            // As drawn, and as the game draws it: with colour noise up to
+            // half the tolerance its own search allows.
+            std::mt19937 rng(unsigned(a * n + b));
+            Bitmap noisy = WithNoise(pictures[b], kSearched[b].tolerance / 2, rng);
+            for (const Bitmap* shown : {&pictures[b], &noisy})
+                EXPECT_FALSE(Search(sa, pictures[a], Extended(*shown, sa.width, sa.height)))
+                    << "picture " << sa.id << " (" << sa.group << ") is found in picture "
+                    << kSearched[b].id << " (" << kSearched[b].group << ")"
+                    << (shown == &noisy ? " with noise" : "");
         }
     }
 }

@@ -51,10 +51,12 @@ void Paste(Bitmap& dst, const Bitmap& src, int x0, int y0) {
 TEST(MatchTemplate, AgreesWithThePlainSearchOnRandomAndStructuredPictures) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> pick(0, 1000);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
         // Few colours make near-matches common; some rounds use noise.
-        int W = 4 + pick(rng) % 30, H = 4 + pick(rng) % 20;
-        int w = 1 + pick(rng) % 6, h = 1 + pick(rng) % 6;
+        // Widths cross the 16-pixel chunks of the production search, and
+        // matches near the top-right end of the pixel buffer are common.
+        int W = 4 + pick(rng) % 60, H = 4 + pick(rng) % 20;
+        int w = 1 + pick(rng) % (round % 4 == 0 ? 40 : 6), h = 1 + pick(rng) % 6;
         Bitmap S(W, H), T;
         int palette = round % 3 == 0 ? 256 : 3;
         for (int y = 0; y < H; ++y)

@@ -8,6 +8,17 @@
 
 namespace tk::sim {
 
+namespace {
+// The log's folder is never created: nothing is written unless a person
+// made it. Elsewhere than Windows the system drive's path does not exist,
+// so the log goes to the same folder name under /tmp.
+#ifdef _WIN32
+const char* const kDefaultDebugLogPath = "C:\\Norvane\\DebugLog.txt";
+#else
+const char* const kDefaultDebugLogPath = "/tmp/Norvane/DebugLog.txt";
+#endif
+}  // namespace
+
 bool RealFiles::Read(const std::string& p, std::string& d) { return files::Read(p, d); }
 bool RealFiles::Write(const std::string& p, const std::string& d) { return files::Write(p, d); }
 bool RealFiles::AppendText(const std::string& p, const std::string& t) { return files::AppendText(p, t); }
@@ -57,60 +68,67 @@ SimPlatform::SimPlatform(int screenWidth, int screenHeight)
     : screen_(screenWidth, screenHeight),
       files_(std::make_unique<RealFiles>()),
       programPath_("C:\\Ticketeer\\Ticketeer.exe"),
-      debugLogPath_("C:\\Norvane\\DebugLog.txt") {
+      debugLogPath_(kDefaultDebugLogPath) {
     screen_.Fill(Rgb(0x3A6EA5));
 }
 
-WindowId SimPlatform::AddWindow(const Rect& rect, Bitmap content, ColorWord fill) {
-    SimWindow w;
-    w.id = nextId_++;
-    w.rect = rect;
-    w.content = std::move(content);
-    w.fill = fill;
-    windows_.push_back(std::move(w));
-    return windows_.back().id;
+namespace {
+// Copies the part of src at (sx, sy) of size w x h to dst at (dx, dy),
+// clipped to both pictures.
+void Blit(const Bitmap& src, int sx, int sy, Bitmap& dst, int dx, int dy, int w, int h) {
+    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+    if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+    if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+    w = std::min({w, src.Width() - sx, dst.Width() - dx});
+    h = std::min({h, src.Height() - sy, dst.Height() - dy});
+    for (int y = 0; y < h; ++y)
+        std::memcpy(dst.Row(dy + y) + 3 * dx, src.Row(sy + y) + 3 * sx, size_t(3) * std::max(w, 0));
 }
 
-SimWindow* SimPlatform::Window(WindowId id) {
-    for (auto& w : windows_)
-        if (w.id == id) return &w;
-    return nullptr;
+Rect Intersect(const Rect& a, const Rect& b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
 }
+}  // namespace
 
-bool SimPlatform::GetWindowRect(WindowId window, Rect& rect) {
-    if (window == kDesktop) {
-        rect = Rect{0, 0, screen_.Width(), screen_.Height()};
-        return true;
+void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, Rect clip) const {
+    Rect r = Intersect(w.rect, clip);
+    if (r.left >= r.right || r.top >= r.bottom) return;
+    Bitmap canvas(w.Width(), w.Height());
+    canvas.Fill(w.fill);
+    if (!w.content.Empty()) Blit(w.content, 0, 0, canvas, 0, 0, canvas.Width(), canvas.Height());
+    if (w.paint) w.paint(canvas);
+    Blit(canvas, r.left - w.rect.left, r.top - w.rect.top, out, r.left - left, r.top - top,
+         r.right - r.left, r.bottom - r.top);
+    for (WindowId c : w.children) {
+        auto it = windows_.find(c);
+        if (it != windows_.end() && (it->second.style & kStyleVisible))
+            DrawTree(it->second, out, left, top, r);
     }
-    SimWindow* w = Window(window);
-    if (!w) return false;
-    rect = w->rect;
-    return true;
+}
+
+// Paints the screen area whose top-left corner is (left, top) into out:
+// the desktop, then each shown top-level window from the bottom up.
+void SimPlatform::Compose(Bitmap& out, int left, int top) const {
+    out.Fill(0);
+    Blit(screen_, left, top, out, 0, 0, out.Width(), out.Height());
+    Rect clip{left, top, left + out.Width(), top + out.Height()};
+    for (WindowId id : zOrder_) {
+        const SimWindow& w = windows_.at(id);
+        if ((w.style & kStyleVisible) && !(w.style & kStyleMinimize)) DrawTree(w, out, left, top, clip);
+    }
 }
 
 Bitmap SimPlatform::ComposeScreen() const {
-    Bitmap out = screen_;
-    for (const auto& w : windows_) {
-        int ww = w.rect.right - w.rect.left, wh = w.rect.bottom - w.rect.top;
-        for (int y = 0; y < wh; ++y) {
-            int sy = w.rect.top + y;
-            if (sy < 0 || sy >= out.Height()) continue;
-            for (int x = 0; x < ww; ++x) {
-                int sx = w.rect.left + x;
-                if (sx < 0 || sx >= out.Width()) continue;
-                out.SetPixel(sx, sy, w.content.InBounds(x, y) ? w.content.Pixel(x, y) : w.fill);
-            }
-        }
-    }
+    Bitmap out(screen_.Width(), screen_.Height());
+    Compose(out, 0, 0);
     for (const auto& o : outlines_) {
         Rect wr{};
-        if (o.window == kDesktop) {
-            wr = Rect{0, 0, 0, 0};
-        } else {
-            auto it = std::find_if(windows_.begin(), windows_.end(),
-                                   [&](const SimWindow& w) { return w.id == o.window; });
+        if (o.window != kDesktop) {
+            auto it = windows_.find(o.window);
             if (it == windows_.end()) continue;
-            wr = it->rect;
+            wr = it->second.rect;
         }
         Rect r{o.rect.left + wr.left, o.rect.top + wr.top, o.rect.right + wr.left,
                o.rect.bottom + wr.top};
@@ -126,14 +144,12 @@ Bitmap SimPlatform::ComposeScreen() const {
     return out;
 }
 
+// A capture sees the windows as they paint themselves; the program's
+// outlines are gone by then, as the windows repaint over them.
 bool SimPlatform::CopyScreen(int left, int top, int right, int bottom, Bitmap& out) {
     out = Bitmap(right - left + 1, bottom - top + 1);
-    if (captureFails_) return false;
-    Bitmap screen = ComposeScreen();
-    for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x)
-            if (screen.InBounds(left + x, top + y))
-                out.SetPixel(x, y, screen.Pixel(left + x, top + y));
+    if (captureFails_ || out.Empty()) return false;
+    Compose(out, left, top);
     return true;
 }
 
@@ -147,28 +163,5 @@ bool SimPlatform::AppendText(const std::string& p, const std::string& t) {
     return files_->AppendText(p, t);
 }
 bool SimPlatform::RemoveFile(const std::string& p) { return files_->Remove(p); }
-
-bool SimPlatform::StartThread(std::function<void()> work) {
-    if (threadStartFails_) return false;
-    if (realThreads_) {
-        std::thread(std::move(work)).detach();
-        return true;
-    }
-    threads_.push_back(std::move(work));
-    return true;
-}
-
-void SimPlatform::RunThreads() {
-    while (!threads_.empty()) {
-        auto work = std::move(threads_.front());
-        threads_.pop_front();
-        work();
-    }
-}
-
-void SimPlatform::Advance(uint32_t ms) {
-    RunThreads();
-    tick_ += ms;  // unsigned: wraps at 2^32 like the OS tick count
-}
 
 }  // namespace tk::sim

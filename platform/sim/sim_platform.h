@@ -1,8 +1,13 @@
-// The simulated desktop: a screen framebuffer, windows with rectangles, a
-// clock that moves only when the program waits, and threads that run at
-// well-defined moments. Tests and the tools run the whole program on it.
+// The simulated desktop: a desktop background, windows with real state
+// (class, title, rectangle, style, parent, z-order) that paint themselves
+// into a composed screen, a pointer and keyboard whose input reaches the
+// window under the pointer or in front, a clock that moves only when the
+// program waits, window timers fired by the message pump, and threads that
+// run at well-defined moments. Tests and the tools run the whole program
+// on it.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -53,13 +58,67 @@ private:
     std::set<std::string> readOnly_;
 };
 
+// Input as a window of the simulated desktop receives it.
+struct SimMouseEvent {
+    enum Kind { kMove, kDown, kUp } kind = kMove;
+    int button = 0;  // logical: 0 primary, 1 secondary, 2 middle (swap applied)
+    Point at;        // window coordinates of the receiving window
+    Point screen;
+};
+struct SimKeyEvent {
+    int virtualKey = 0;
+    bool down = true;
+    bool ctrl = false;  // the Ctrl key was held when this event came
+};
+
 struct SimWindow {
     WindowId id = kNoWindow;
-    Rect rect;  // screen coordinates, right/bottom one past the last pixel
-    // What the window shows, in window coordinates; painted at rect's
-    // top-left corner. Missing pixels show the window's fill colour.
+    WindowId parent = kNoWindow;     // none for a top-level window
+    std::string className;
+    std::string title;
+    // Screen coordinates, right/bottom one past the last pixel; while the
+    // window is minimised this is where it comes back to.
+    Rect rect;
+    uint32_t style = kStyleVisible;
+    bool topmost = false;
+    // What the window shows, in window coordinates: first the fill colour,
+    // then the content bitmap, then whatever paint draws. Children are
+    // drawn over it, clipped to it.
     Bitmap content;
     ColorWord fill = 0xC0C0C0;
+    std::function<void(Bitmap& canvas)> paint;
+    // What the window's owner hears.
+    std::function<void(const SimMouseEvent&)> onMouse;
+    std::function<void(const SimKeyEvent&)> onKey;  // foreground top-level only
+    std::function<void()> onSize;                   // after the size changed
+    std::function<void()> onClose;                  // just before it is destroyed
+    std::vector<WindowId> children;                 // creation order, last on top
+
+    int Width() const { return rect.right - rect.left; }
+    int Height() const { return rect.bottom - rect.top; }
+};
+
+// What to create: a top-level window when parent is none; a child's rect
+// is given in screen coordinates too.
+struct SimWindowSpec {
+    std::string className;
+    std::string title;
+    Rect rect;
+    WindowId parent = kNoWindow;
+    uint32_t style = kStyleVisible | kStyleOverlappedWindow;
+    bool topmost = false;
+    ColorWord fill = 0xC0C0C0;
+};
+
+// Every input event, as the desktop delivered it; lets tests count clicks
+// and see where they went.
+struct SimInputRecord {
+    enum Kind { kMove, kDown, kUp, kKeyDown, kKeyUp } kind = kMove;
+    uint64_t time = 0;     // virtual ms since the simulation began
+    int code = 0;          // physical button 0/1/2, or the virtual key
+    Point screen;
+    WindowId target = kNoWindow;  // window under the pointer, or in front for keys
+    bool byProgram = true;        // sent through the port, not by the scripted user
 };
 
 class SimPlatform : public Platform {
@@ -68,11 +127,16 @@ public:
 
     // --- the simulated world, for tests and tools ---
     Bitmap& Screen() { return screen_; }  // the desktop background
-    // Adds a window on top of the others; returns its id.
+    // Adds a plain visible top-level window on top of the others.
     WindowId AddWindow(const Rect& rect, Bitmap content = {}, ColorWord fill = 0xC0C0C0);
+    // Creates a window on top of its siblings (below topmost ones unless
+    // it is topmost itself); it does not take the foreground.
+    WindowId NewWindow(const SimWindowSpec& spec);
+    // Destroys the window and its children (onClose first, deepest last).
+    void DestroyWindow(WindowId id);
     SimWindow* Window(WindowId id);
     // The screen as a person would see it: desktop, then windows bottom
-    // to top.
+    // to top, then the outlines the program drew.
     Bitmap ComposeScreen() const;
     void SetFiles(std::unique_ptr<FileStore> files) { files_ = std::move(files); }
     FileStore& Files() { return *files_; }
@@ -83,19 +147,79 @@ public:
     const std::vector<Outline>& Outlines() const { return outlines_; }
     void SetCaptureFails(bool fails) { captureFails_ = fails; }
 
-    // Virtual time: moves the clock and runs pending thread work.
-    void Advance(uint32_t ms);
-    void SetTick(uint32_t tick) { tick_ = tick; }
+    // Pointer and keyboard as the person at the desktop uses them; the
+    // same delivery as the program's input, logged with byProgram false.
+    void UserMoveTo(Point screen);
+    void UserButton(int physicalButton, bool down);
+    void UserKey(int virtualKey, bool down);
+    void SetSwappedButtons(bool swapped) { swapped_ = swapped; }
+    // Key events the program sends less than ms after the foreground
+    // changed are lost, as under Wine (off by default).
+    void SetKeyLossAfterSwitch(uint32_t ms) { keyLossMs_ = ms; }
+    const std::vector<SimInputRecord>& InputLog() const { return inputLog_; }
+    void ClearInputLog() { inputLog_.clear(); }
+
+    // --- virtual time ---
+    // Virtual milliseconds since the simulation began (never wraps).
+    uint64_t Now() const { return now_; }
+    // Makes TickCount read tick now (start near 2^32 to test the wrap).
+    void SetTick(uint32_t tick) { tickBase_ = tick - uint32_t(now_); }
+    // Runs fn when the clock reaches the given virtual time (or at the next
+    // wait, if that time has passed). Same-time events run in order given.
+    void At(uint64_t when, std::function<void()> fn);
+    // The program's idle message loop for ms: the clock jumps from one
+    // event, thread or due timer to the next, dispatching each.
+    void RunFor(uint64_t ms);
+    // Runs the loop until done() holds (checked after each dispatch) or ms
+    // pass; returns done().
+    bool RunUntil(const std::function<bool()>& done, uint64_t ms);
+    // Same as RunFor (kept for older callers).
+    void Advance(uint32_t ms) { RunFor(ms); }
     // Runs every queued thread body now (they run in start order).
     void RunThreads();
     size_t PendingThreads() const { return threads_.size(); }
     void SetThreadStartFails(bool fails) { threadStartFails_ = fails; }
+    // Virtual time a started thread takes before its body runs (default 0:
+    // it runs at the program's next wait).
+    void SetThreadDelay(uint32_t ms) { threadDelay_ = ms; }
     // Real OS threads instead of queued work (stress tests, sanitizers).
     void SetRealThreads(bool real) { realThreads_ = real; }
+    // Timers armed now, for tests: (window, id) -> interval.
+    bool TimerArmed(WindowId window, uint32_t id) const;
 
     // --- Platform ---
     WindowId DesktopWindow() override { return kDesktop; }
+    std::vector<WindowId> TopLevelWindows() override;
+    std::vector<WindowId> ChildWindows(WindowId parent) override;
+    bool IsWindow(WindowId window) override;
+    bool IsWindowVisible(WindowId window) override;
+    bool IsIconic(WindowId window) override;
+    uint32_t WindowStyle(WindowId window) override;
+    std::string WindowClassName(WindowId window, int bufferSize) override;
+    std::string WindowTitle(WindowId window, int bufferSize) override;
+    WindowId ParentWindow(WindowId window) override;
     bool GetWindowRect(WindowId window, Rect& rect) override;
+    WindowId WindowFromPoint(Point screen) override;
+    WindowId FindTopWindow(const std::string& className, const std::string& title) override;
+    WindowId GetForegroundWindow() override { return foreground_; }
+    bool SetForegroundWindow(WindowId window) override;
+    bool SetWindowPos(WindowId window, WindowId insertAfter, int x, int y, int width, int height,
+                      uint32_t flags) override;
+    bool MoveWindow(WindowId window, int x, int y, int width, int height) override;
+    bool ShowWindow(WindowId window, int command) override;
+    void SetTimerHandler(WindowId window, std::function<void(uint32_t id)> handler) override;
+    bool SetTimer(WindowId window, uint32_t id, uint32_t ms) override;
+    bool KillTimer(WindowId window, uint32_t id) override;
+    void PumpMessages() override;
+    void Sleep(uint32_t ms) override;
+    bool GetCursorPos(Point& screen) override;
+    bool SetCursorPos(int x, int y) override;
+    int GetSystemMetrics(int index) override;
+    int16_t GetAsyncKeyState(int virtualKey) override;
+    // An absolute move lands at pixel dx * width >> 16, as measured under
+    // Wine (a dx rounded down can land one pixel short).
+    uint32_t SendMouseInput(int32_t dx, int32_t dy, uint32_t flags) override;
+    uint32_t SendKeyInput(int virtualKey, bool keyUp) override;
     bool CopyScreen(int left, int top, int right, int bottom, Bitmap& out) override;
     void DrawScreenFrame(WindowId window, const Rect& rect, ColorWord color) override;
     std::string ProgramPath() override { return programPath_; }
@@ -104,24 +228,66 @@ public:
     bool AppendText(const std::string& path, const std::string& text) override;
     bool RemoveFile(const std::string& path) override;
     std::string DebugLogPath() override { return debugLogPath_; }
-    uint32_t TickCount() override { return tick_; }
+    uint32_t TickCount() override { return tickBase_ + uint32_t(now_); }
     bool StartThread(std::function<void()> work) override;
 
     static constexpr WindowId kDesktop = 1;
+    // Where Windows parks a minimised top-level window.
+    static constexpr Rect kMinimisedRect{-32000, -32000, -31840, -31972};
 
 private:
+    // windows (sim_windows.cpp)
+    WindowId TopLevelOf(WindowId id) const;
+    bool Minimised(WindowId topLevel) const;
+    void Raise(WindowId topLevel);
+    void PlaceAfter(WindowId topLevel, WindowId insertAfter);
+    void Resize(SimWindow& w, int x, int y, int width, int height, bool move, bool size);
+    void Activate(WindowId topLevel);
+    void ActivateNext(WindowId leaving);
+    void CollectChildren(WindowId parent, std::vector<WindowId>& out) const;
+    void Compose(Bitmap& out, int left, int top) const;
+    void DrawTree(const SimWindow& w, Bitmap& out, int left, int top, Rect clip) const;
+    // input (sim_input.cpp)
+    void MovePointer(Point to, bool byProgram);
+    void Button(int physical, bool down, bool byProgram);
+    void Key(int virtualKey, bool down, bool byProgram);
+    void DeliverMouse(SimMouseEvent::Kind kind, int physical, bool byProgram);
+    // time (sim_clock.cpp)
+    struct Pending { uint64_t when; uint64_t seq; std::function<void()> fn; };
+    struct Timer { uint64_t due; uint64_t seq; uint32_t interval; };
+    bool RunDueWork();
+    bool FireDueTimer();
+    uint64_t NextWake() const;
+
     Bitmap screen_;
-    std::vector<SimWindow> windows_;  // bottom to top
+    std::map<WindowId, SimWindow> windows_;
+    std::vector<WindowId> zOrder_;  // top-level windows, bottom to top
+    WindowId foreground_ = kNoWindow;
     WindowId nextId_ = 0x100;
     std::unique_ptr<FileStore> files_;
     std::string programPath_;
     std::string debugLogPath_;
     std::vector<Outline> outlines_;
     bool captureFails_ = false;
-    uint32_t tick_ = 0;
-    std::deque<std::function<void()>> threads_;
+
+    Point cursor_{0, 0};
+    bool buttons_[3] = {false, false, false};  // physical left, right, middle
+    bool swapped_ = false;
+    std::set<int> keysDown_;
+    uint64_t foregroundSince_ = 0;
+    uint32_t keyLossMs_ = 0;
+    std::vector<SimInputRecord> inputLog_;
+
+    uint64_t now_ = 0;
+    uint32_t tickBase_ = 0;
+    uint64_t seq_ = 0;
+    std::deque<Pending> events_;   // scripted happenings, by (when, seq)
+    std::deque<Pending> threads_;  // queued thread bodies, by start
+    uint32_t threadDelay_ = 0;
     bool threadStartFails_ = false;
     bool realThreads_ = false;
+    std::map<std::pair<WindowId, uint32_t>, Timer> timers_;
+    std::map<WindowId, std::function<void(uint32_t)>> timerHandlers_;
 };
 
 }  // namespace tk::sim

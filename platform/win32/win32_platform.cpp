@@ -3,8 +3,10 @@
 #include <windows.h>
 #include <process.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -14,6 +16,156 @@ HWND H(WindowId w) { return reinterpret_cast<HWND>(w); }
 }  // namespace
 
 WindowId Win32Platform::DesktopWindow() { return reinterpret_cast<WindowId>(GetDesktopWindow()); }
+
+// The port speaks in the OS's own numbers.
+static_assert(kStyleVisible == WS_VISIBLE && kStyleMinimize == WS_MINIMIZE &&
+              kStyleChild == WS_CHILD && kStylePopup == WS_POPUP &&
+              kStyleOverlappedWindow == WS_OVERLAPPEDWINDOW);
+static_assert(kShowHide == SW_HIDE && kShowNormal == SW_SHOWNORMAL && kShowShow == SW_SHOW &&
+              kShowMinimize == SW_MINIMIZE && kShowRestore == SW_RESTORE &&
+              kShowShowNA == SW_SHOWNA && kShowNoActivate == SW_SHOWNOACTIVATE);
+static_assert(kSwpNoSize == SWP_NOSIZE && kSwpNoMove == SWP_NOMOVE &&
+              kSwpNoZOrder == SWP_NOZORDER && kSwpNoActivate == SWP_NOACTIVATE &&
+              kSwpNoOwnerZOrder == SWP_NOOWNERZORDER);
+static_assert(kMouseMove == MOUSEEVENTF_MOVE && kMouseAbsolute == MOUSEEVENTF_ABSOLUTE &&
+              kMouseLeftDown == MOUSEEVENTF_LEFTDOWN && kMouseLeftUp == MOUSEEVENTF_LEFTUP &&
+              kMouseRightDown == MOUSEEVENTF_RIGHTDOWN && kMouseRightUp == MOUSEEVENTF_RIGHTUP &&
+              kMouseMiddleDown == MOUSEEVENTF_MIDDLEDOWN && kMouseMiddleUp == MOUSEEVENTF_MIDDLEUP);
+static_assert(kVkLButton == VK_LBUTTON && kVkRButton == VK_RBUTTON && kVkMButton == VK_MBUTTON &&
+              kVkControl == VK_CONTROL);
+static_assert(kMetricScreenWidth == SM_CXSCREEN && kMetricScreenHeight == SM_CYSCREEN &&
+              kMetricIconWidth == SM_CXICON && kMetricIconHeight == SM_CYICON &&
+              kMetricSwapButton == SM_SWAPBUTTON);
+
+namespace {
+BOOL CALLBACK Collect(HWND window, LPARAM list) {
+    reinterpret_cast<std::vector<WindowId>*>(list)->push_back(reinterpret_cast<WindowId>(window));
+    return TRUE;
+}
+
+constexpr const char* kTimerProperty = "TicketeerTimerHandler";
+
+void CALLBACK TimerProc(HWND window, UINT, UINT_PTR id, DWORD) {
+    auto* handler = static_cast<std::function<void(uint32_t)>*>(GetPropA(window, kTimerProperty));
+    if (handler && *handler) (*handler)(uint32_t(id));
+}
+
+std::string ReadName(int (*read)(HWND, LPSTR, int), HWND window, int bufferSize) {
+    if (bufferSize <= 0) return {};
+    std::vector<char> buffer(size_t(bufferSize), '\0');
+    int n = read(window, buffer.data(), bufferSize);
+    return std::string(buffer.data(), size_t(std::max(n, 0)));
+}
+}  // namespace
+
+std::vector<WindowId> Win32Platform::TopLevelWindows() {
+    std::vector<WindowId> list;
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&list));
+    return list;
+}
+
+std::vector<WindowId> Win32Platform::ChildWindows(WindowId parent) {
+    std::vector<WindowId> list;
+    EnumChildWindows(H(parent), Collect, reinterpret_cast<LPARAM>(&list));
+    return list;
+}
+
+bool Win32Platform::IsWindow(WindowId w) { return ::IsWindow(H(w)) != 0; }
+bool Win32Platform::IsWindowVisible(WindowId w) { return ::IsWindowVisible(H(w)) != 0; }
+bool Win32Platform::IsIconic(WindowId w) { return ::IsIconic(H(w)) != 0; }
+uint32_t Win32Platform::WindowStyle(WindowId w) { return uint32_t(GetWindowLongA(H(w), GWL_STYLE)); }
+
+std::string Win32Platform::WindowClassName(WindowId w, int bufferSize) {
+    return ReadName(GetClassNameA, H(w), bufferSize);
+}
+
+std::string Win32Platform::WindowTitle(WindowId w, int bufferSize) {
+    return ReadName(GetWindowTextA, H(w), bufferSize);
+}
+
+WindowId Win32Platform::ParentWindow(WindowId w) { return reinterpret_cast<WindowId>(GetParent(H(w))); }
+
+WindowId Win32Platform::WindowFromPoint(Point p) {
+    return reinterpret_cast<WindowId>(::WindowFromPoint(POINT{p.x, p.y}));
+}
+
+WindowId Win32Platform::FindTopWindow(const std::string& className, const std::string& title) {
+    return reinterpret_cast<WindowId>(FindWindowA(className.empty() ? nullptr : className.c_str(),
+                                                  title.empty() ? nullptr : title.c_str()));
+}
+
+WindowId Win32Platform::GetForegroundWindow() {
+    return reinterpret_cast<WindowId>(::GetForegroundWindow());
+}
+
+bool Win32Platform::SetForegroundWindow(WindowId w) { return ::SetForegroundWindow(H(w)) != 0; }
+
+bool Win32Platform::SetWindowPos(WindowId w, WindowId insertAfter, int x, int y, int width,
+                                 int height, uint32_t flags) {
+    return ::SetWindowPos(H(w), H(insertAfter), x, y, width, height, flags) != 0;
+}
+
+bool Win32Platform::MoveWindow(WindowId w, int x, int y, int width, int height) {
+    return ::MoveWindow(H(w), x, y, width, height, TRUE) != 0;
+}
+
+bool Win32Platform::ShowWindow(WindowId w, int command) { return ::ShowWindow(H(w), command) != 0; }
+
+void Win32Platform::SetTimerHandler(WindowId w, std::function<void(uint32_t id)> handler) {
+    auto& slot = timerHandlers_[w];
+    slot = std::make_unique<std::function<void(uint32_t)>>(std::move(handler));
+    SetPropA(H(w), kTimerProperty, slot.get());
+}
+
+bool Win32Platform::SetTimer(WindowId w, uint32_t id, uint32_t ms) {
+    return ::SetTimer(H(w), id, ms, TimerProc) != 0;
+}
+
+bool Win32Platform::KillTimer(WindowId w, uint32_t id) { return ::KillTimer(H(w), id) != 0; }
+
+// A quit message taken here is put back for the loop that owns it.
+void Win32Platform::PumpMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(int(msg.wParam));
+            return;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void Win32Platform::Sleep(uint32_t ms) { ::Sleep(ms); }
+
+bool Win32Platform::GetCursorPos(Point& screen) {
+    POINT p;
+    if (!::GetCursorPos(&p)) return false;
+    screen = Point{p.x, p.y};
+    return true;
+}
+
+bool Win32Platform::SetCursorPos(int x, int y) { return ::SetCursorPos(x, y) != 0; }
+int Win32Platform::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
+int16_t Win32Platform::GetAsyncKeyState(int key) { return int16_t(::GetAsyncKeyState(key)); }
+
+uint32_t Win32Platform::SendMouseInput(int32_t dx, int32_t dy, uint32_t flags) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = dx;
+    in.mi.dy = dy;
+    in.mi.dwFlags = flags;
+    return SendInput(1, &in, sizeof(INPUT));
+}
+
+uint32_t Win32Platform::SendKeyInput(int key, bool keyUp) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = WORD(key);
+    in.ki.wScan = WORD(MapVirtualKeyA(UINT(key), MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = keyUp ? KEYEVENTF_KEYUP : 0;
+    return SendInput(1, &in, sizeof(INPUT));
+}
 
 bool Win32Platform::GetWindowRect(WindowId window, Rect& rect) {
     RECT r;

@@ -190,10 +190,7 @@ int Canvas::TextWidth(const std::string& s, const std::string& face, int px) {
 
 int Canvas::CapHeight(const std::string& face, int px) {
     int h = 0;
-    Layout("H", face, px, [&](const FT_Bitmap& bm, float, float top) {
-        h = int(bm.rows);
-        (void)top;
-    });
+    Layout("H", face, px, [&](const FT_Bitmap& bm, float, float) { h = int(bm.rows); });
     return h;
 }
 

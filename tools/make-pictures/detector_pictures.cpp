@@ -116,8 +116,10 @@ Canvas ArtworkPatch() {
     c.VGradient(0, 0, 18, 18, Hex(0xF8D4B4), Hex(0xE8A888));
     c.Shade([](float x, float y) { return (x - 12) * (x - 12) + (y - 11) * (y - 11) < 22; },
             [](float, float) { return Hex(0xF29486); });
-    c.FillPolygon({{0, 0}, {11, 0}, {6, 3}, {0, 9}}, Hex(0x5A3420));
-    c.Line(2, 18.5f, 18.5f, 10, 1.3f, Hex(0xA8644C));
+    // The hair and the jaw line keep off the side edges, so that the
+    // patch's surroundings never show a dark line over skin.
+    c.FillPolygon({{3, 0}, {12, 0}, {7.5f, 3.5f}, {3.5f, 6.5f}}, Hex(0x3A2014));
+    c.Line(2.5f, 18.5f, 15.5f, 12.5f, 1.3f, Hex(0xA8644C));
     return c;
 }
 

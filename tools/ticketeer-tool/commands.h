@@ -15,5 +15,8 @@ int CmdCount(const Words& words);
 int CmdSettings(const Words& words);
 int CmdSolve(const Words& words);
 int CmdSimshot(const Words& words);
+int CmdText(const Words& words);
+int CmdNumber(const Words& words);
+int CmdTeachGlyphs(const Words& words);
 
 }  // namespace tk::tool

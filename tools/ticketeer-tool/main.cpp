@@ -26,6 +26,12 @@ const Command kCommands[] = {
     {"simshot", tk::tool::CmdSimshot,
      "simshot --seed N [--screen NAME|help] [--browser chrome|firefox|ie] [--zoom P] --out FILE "
      "[--truth FILE.json] [--before-out FILE] [--no-noise]"},
+    {"text", tk::tool::CmdText,
+     "text SCREEN --font ID --area L,T,R,B --ink 0xRRGGBB --paper 0xRRGGBB --tolerance N "
+     "[--gap G] [--no-trim] [--invert] [--dump [--log FILE]]"},
+    {"number", tk::tool::CmdNumber, "number TEXT"},
+    {"teach-glyphs", tk::tool::CmdTeachGlyphs,
+     "teach-glyphs LOG --font ID --into FILE [--as N=C ...]"},
 };
 
 void Usage(FILE* out) {

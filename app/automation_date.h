@@ -1,0 +1,51 @@
+// Dates as a floating day count, the automation-date form the elapsed play
+// time is computed in: days since 30 December 1899 at midnight, the
+// fraction being the time of day. A date before that day has a negative
+// day part and its time of day as a positive fraction taken away
+// (29 December 1899, 06:00 is -1.25).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tk {
+
+// Calendar fields of a date and time of day, whole seconds.
+struct CalendarTime {
+    int year = 1899, month = 12, day = 30;
+    int hour = 0, minute = 0, second = 0;
+    friend bool operator==(const CalendarTime&, const CalendarTime&) = default;
+};
+
+// A day count with a validity flag; an invalid date formats as
+// "Invalid DateTime".
+struct AutomationDate {
+    double days = 0.0;
+    bool valid = true;
+};
+
+// Years 100 to 9999 can be expressed.
+inline constexpr int kFirstAutomationYear = 100;
+inline constexpr int kLastAutomationYear = 9999;
+
+// False when a field is out of its range or the year cannot be expressed.
+bool CalendarToAutomationDate(const CalendarTime& time, double& days);
+// Splits a day count into calendar fields rounded to the nearest second.
+// False for a count that is not a number or lies outside the years that
+// can be expressed.
+bool AutomationDateToCalendar(double days, CalendarTime& time);
+
+// The local date and time of a moment given in seconds since 1970 (UTC),
+// marked invalid when the local-time conversion fails or the fields do not
+// come back from the day count unchanged.
+AutomationDate AutomationDateFromTime(int64_t secondsSince1970);
+
+// Formats the date with strftime's format (at most 255 characters);
+// "Invalid DateTime" for an invalid date or one that cannot be split.
+std::string FormatAutomationDate(const AutomationDate& date, const char* format);
+
+// The time from start to now as "%H:%M:%S" of the difference taken as a
+// date: a run of more than a day shows only what is left after whole days.
+std::string ElapsedText(const AutomationDate& now, const AutomationDate& start);
+
+}  // namespace tk

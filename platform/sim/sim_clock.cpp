@@ -1,0 +1,144 @@
+// The simulated desktop's time: a clock that moves only when the program
+// waits, scripted happenings, queued threads, window timers and the
+// message pump that fires them.
+#include <algorithm>
+#include <limits>
+#include <thread>
+
+#include "platform/sim/sim_platform.h"
+
+namespace tk::sim {
+
+namespace {
+// Windows clamps timer intervals to these.
+constexpr uint32_t kTimerMinimum = 10;
+constexpr uint32_t kTimerMaximum = 0x7FFFFFFF;
+constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
+}  // namespace
+
+void SimPlatform::At(uint64_t when, std::function<void()> fn) {
+    auto pos = std::upper_bound(events_.begin(), events_.end(), when,
+                                [](uint64_t w, const Pending& p) { return w < p.when; });
+    events_.insert(pos, Pending{when, ++seq_, std::move(fn)});
+}
+
+bool SimPlatform::StartThread(std::function<void()> work) {
+    if (threadStartFails_) return false;
+    if (realThreads_) {
+        std::thread(std::move(work)).detach();
+        return true;
+    }
+    threads_.push_back(Pending{now_ + threadDelay_, ++seq_, std::move(work)});
+    return true;
+}
+
+void SimPlatform::RunThreads() {
+    while (!threads_.empty()) {
+        auto work = std::move(threads_.front().fn);
+        threads_.pop_front();
+        work();
+    }
+}
+
+// Runs the earliest scripted happening or thread body that is due, if any.
+bool SimPlatform::RunDueWork() {
+    auto thread = threads_.end();
+    for (auto it = threads_.begin(); it != threads_.end(); ++it)
+        if (it->when <= now_ && (thread == threads_.end() || it->seq < thread->seq)) thread = it;
+    bool eventDue = !events_.empty() && events_.front().when <= now_;
+    if (!eventDue && thread == threads_.end()) return false;
+    std::function<void()> fn;
+    if (eventDue && (thread == threads_.end() || events_.front().when < thread->when ||
+                     (events_.front().when == thread->when && events_.front().seq < thread->seq))) {
+        fn = std::move(events_.front().fn);
+        events_.pop_front();
+    } else {
+        fn = std::move(thread->fn);
+        threads_.erase(thread);
+    }
+    fn();
+    return true;
+}
+
+// Fires the timer that has been due longest. Like a Windows timer it is
+// already counting its next interval while its handler runs, and a timer
+// overdue by several intervals fires once.
+bool SimPlatform::FireDueTimer() {
+    auto due = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it)
+        if (it->second.due <= now_ &&
+            (due == timers_.end() || it->second.due < due->second.due ||
+             (it->second.due == due->second.due && it->second.seq < due->second.seq)))
+            due = it;
+    if (due == timers_.end()) return false;
+    auto [window, id] = due->first;
+    due->second.due = now_ + due->second.interval;
+    due->second.seq = ++seq_;
+    auto handler = timerHandlers_.find(window);
+    if (handler != timerHandlers_.end() && handler->second) {
+        auto fn = handler->second;  // the handler may replace itself
+        fn(id);
+    }
+    return true;
+}
+
+uint64_t SimPlatform::NextWake() const {
+    uint64_t next = events_.empty() ? kNever : events_.front().when;
+    for (const auto& t : threads_) next = std::min(next, t.when);
+    for (const auto& [key, t] : timers_) next = std::min(next, t.due);
+    return next;
+}
+
+void SimPlatform::PumpMessages() {
+    while (RunDueWork()) {
+    }
+    while (FireDueTimer()) {
+    }
+}
+
+// Time passes for everything but this thread's messages.
+void SimPlatform::Sleep(uint32_t ms) {
+    uint64_t end = now_ + ms;
+    for (;;) {
+        uint64_t next = events_.empty() ? kNever : events_.front().when;
+        for (const auto& t : threads_) next = std::min(next, t.when);
+        if (next > end) break;
+        now_ = std::max(now_, next);
+        RunDueWork();
+    }
+    now_ = std::max(now_, end);
+}
+
+bool SimPlatform::RunUntil(const std::function<bool()>& done, uint64_t ms) {
+    uint64_t end = now_ + ms;
+    for (;;) {
+        PumpMessages();
+        if (done && done()) return true;
+        uint64_t next = NextWake();
+        if (next > end) break;
+        now_ = std::max(now_, next);
+    }
+    now_ = std::max(now_, end);
+    return done && done();
+}
+
+void SimPlatform::RunFor(uint64_t ms) { RunUntil(nullptr, ms); }
+
+void SimPlatform::SetTimerHandler(WindowId window, std::function<void(uint32_t id)> handler) {
+    timerHandlers_[window] = std::move(handler);
+}
+
+bool SimPlatform::SetTimer(WindowId window, uint32_t id, uint32_t ms) {
+    if (!windows_.count(window)) return false;
+    uint32_t interval = std::clamp(ms, kTimerMinimum, kTimerMaximum);
+    timers_[{window, id}] = Timer{now_ + interval, ++seq_, interval};
+    return true;
+}
+
+bool SimPlatform::KillTimer(WindowId window, uint32_t id) { return timers_.erase({window, id}) != 0; }
+
+bool SimPlatform::TimerArmed(WindowId window, uint32_t id) const {
+    return timers_.count({window, id}) != 0;
+}
+
+}  // namespace tk::sim

@@ -1,0 +1,108 @@
+#include "ui/norvane_display.h"
+
+#include <stdexcept>
+
+#include "core/context.h"
+#include "game/screen_state_position.h"
+#include "imaging/capture.h"
+#include "ui/hint_panel_layout.h"
+#include "ui/transparent_draw.h"
+
+namespace tk {
+namespace {
+
+constexpr int kSkinPicture = 156;
+constexpr int kGemPicture = 158;
+// The gem's top-left corner lies this far up and left of the hint point.
+constexpr int kGemOffset = 12;
+// Paints after ShowHint during which an "Always hint" marker blinks.
+constexpr int kBlinkingPaints = 5;
+// Screen states reach at least this far: the painter reads positions up
+// to 18.
+constexpr size_t kShortestState = kDrawAgainPosition + 1;
+
+}  // namespace
+
+NorvaneDisplay::NorvaneDisplay(Context& ctx)
+    : ctx_(ctx), elementPos_(ElementPositions()), skinOffset_(kHintPanelOnSkin) {
+    LoadResourceBitmap(kSkinPicture, background_);
+    LoadResourceBitmap(kGemPicture, marker_);
+    hintPoints_.fill(kNoPoint);
+    previousHintPoints_.fill(Point{0, 0});
+}
+
+void NorvaneDisplay::Invalidate() {
+    if (onInvalidate) onInvalidate();
+}
+
+void NorvaneDisplay::SetScreenState(const ScreenState& state) {
+    if (!state.empty() && state.size() < kShortestState)
+        throw std::invalid_argument("screen state of " + std::to_string(state.size()) +
+                                    " positions given to the hint panel");
+    screenState_ = state;
+    Invalidate();
+}
+
+void NorvaneDisplay::ShowHint(const ActionList& list) {
+    paintsSinceHint_ = 0;
+    hintPoints_.fill(kNoPoint);
+    if (!list.empty()) {
+        const int32_t code = list.front();
+        if (code == kActionTarget) {
+            Point target{ctx_.play.targetX.load(), ctx_.play.targetY.load()};
+            if (target != kNoPoint)
+                MapGamePointIntoPanel(ctx_.pictures.DisplayPictureRect, target, hintPoints_[0]);
+        } else if (code >= 0 && code < int32_t(elementPos_.size())) {
+            hintPoints_[0] = elementPos_[size_t(code)];
+        }
+    }
+    if (hintPoints_ != previousHintPoints_) blinkPhase_ = false;
+    previousHintPoints_ = hintPoints_;
+    Invalidate();
+}
+
+Bitmap NorvaneDisplay::Paint(int width, int height) {
+    Bitmap panel;
+    CopyBitmapArea(background_, skinOffset_.x, skinOffset_.y, skinOffset_.x + width - 1,
+                   skinOffset_.y + height - 1, panel);
+    if (screenState_.empty()) return panel;
+    DrawShownPicture(panel);
+    DrawMarkers(panel);
+    ++paintsSinceHint_;
+    blinkPhase_ = !blinkPhase_;
+    return panel;
+}
+
+void NorvaneDisplay::DrawShownPicture(Bitmap& panel) const {
+    const ScreenPictures& pictures = ctx_.pictures;
+    // A button or dialog element on screen: the first one, which is what
+    // the engine acts on.
+    for (size_t i = 0; i <= kPlayAgainPosition; ++i) {
+        if (ElementShown(screenState_, i)) {
+            DrawTransparent(panel, pictures.ElementImages[i], elementPos_[i].x, elementPos_[i].y);
+            return;
+        }
+    }
+    // The play screen's own elements, when the hint names one of them.
+    for (size_t i = kPlayAgainPosition; i <= kDrawAgainPosition; ++i) {
+        if (ElementShown(screenState_, i) && hintPoints_[0] == elementPos_[i]) {
+            DrawTransparent(panel, pictures.ElementImages[i], elementPos_[i].x, elementPos_[i].y);
+            return;
+        }
+    }
+    const Rect& r = pictures.DisplayPictureRect;
+    DrawTransparentStretched(panel, pictures.DisplayPicture, kPictureOrigin.x, kPictureOrigin.y,
+                             FittedPictureWidth(r), FittedPictureHeight(r));
+}
+
+void NorvaneDisplay::DrawMarkers(Bitmap& panel) {
+    const bool alwaysHint = ctx_.settings.alwaysHint;
+    for (Point& p : hintPoints_) {
+        if (p.x <= -1 || p.y <= -1) continue;
+        if (!blinkPhase_ || !alwaysHint)
+            DrawTransparent(panel, marker_, p.x - kGemOffset, p.y - kGemOffset);
+        if (paintsSinceHint_ > kBlinkingPaints || !alwaysHint) p = kNoPoint;
+    }
+}
+
+}  // namespace tk
