@@ -20,4 +20,8 @@ inline constexpr int kLabelFont = 0;
 void DrawGameDigit(Bitmap& picture, int font, char ch, const Rect& field, ColorWord ink,
                    Random& rng);
 
+// The cards' wild symbol: a 1 with a short stroke on either side at the
+// field's middle height, one blank column away from the 1.
+void DrawWildSymbol(Bitmap& picture, const Rect& field, ColorWord ink, Random& rng);
+
 }  // namespace tk::sim

@@ -42,8 +42,8 @@ void PaintBalls(PaintJob& job, Point o) {
     for (int i = 0; i < 6; ++i) {
         Rect r = BallRect(i, o);
         double cx = r.left + 19, cy = r.top + 17.5;
-        FillDisc(p, cx, cy, 17, Rgb(0xC8463A));
-        FillDisc(p, cx, cy, 15, Rgb(0x000000));
+        FillDisc(p, cx, cy, 18.5, Rgb(0xC8463A));
+        FillDisc(p, cx, cy, 16.8, Rgb(0x000000));
         const Number& b = job.game.Balls()[i];
         char ch = b.wild ? '*' : char('0' + b.value);
         DrawGameDigit(p, kBallFont, ch, r, kBallInk, job.rng);
@@ -72,9 +72,8 @@ void PaintCell(PaintJob& job, const Rect& r, const Number& n) {
         FillDisc(p, c.x + 0.5, c.y + 0.5, 12.5, kDaub);
         return;
     }
-    DrawGameDigit(p, kCardFont, n.wild ? '1' : char('0' + n.value), r, kInk, job.rng);
-    // the wild symbol: a '1' struck through
-    if (n.wild) p.FillRect(Rect{c.x - 11, c.y - 1, c.x + 11, c.y}, kInk);
+    if (n.wild) DrawWildSymbol(p, r, kInk, job.rng);
+    else DrawGameDigit(p, kCardFont, char('0' + n.value), r, kInk, job.rng);
 }
 
 void PaintCards(PaintJob& job, Point o) {
