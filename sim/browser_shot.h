@@ -5,18 +5,18 @@
 
 #include "core/bitmap.h"
 #include "core/types.h"
+#include "sim/browser.h"
 
 namespace tk::sim {
-
-enum class ShotBrowser { kChrome, kFirefox, kInternetExplorer };
 
 struct BrowserShot {
     Bitmap capture;
     Point pageOrigin;  // the page area's top-left corner in window coordinates
 };
 
-// The page (painted at 100 %) framed by the browser; at another zoom the
-// page is shown scaled by zoom / 100 from its top-left corner.
-BrowserShot ShootBrowser(const Bitmap& page, ShotBrowser browser, int zoom);
+// The page (painted at 100 %) in the browser's frame. At another zoom the
+// browser shows the page as the simulated browsers do: the part of it that
+// fits the page area at that zoom, scaled to fill the area.
+BrowserShot ShootBrowser(const Bitmap& page, BrowserKind browser, int zoom);
 
 }  // namespace tk::sim

@@ -8,14 +8,14 @@
 
 namespace tk::test {
 
-GameFrame ShootGame(const sim::LottoGame& game, uint32_t noiseSeed, int zoom, sim::ShotBrowser browser) {
+GameFrame ShootGame(const sim::LottoGame& game, uint32_t noiseSeed, int zoom, sim::BrowserKind browser) {
     sim::LottoPainter painter;
     GameFrame f{"", game, sim::ShootBrowser(painter.Paint(game, noiseSeed), browser, zoom), {}};
-    f.truth = sim::TruthOf(game, sim::ShotConditions{f.shot.pageOrigin, browser == sim::ShotBrowser::kChrome, zoom});
+    f.truth = sim::TruthOf(game, sim::ShotConditions{f.shot.pageOrigin, browser == sim::BrowserKind::kChrome, zoom});
     return f;
 }
 
-GameFrame ShootScene(const std::string& scene, uint32_t seed, sim::ShotBrowser browser) {
+GameFrame ShootScene(const std::string& scene, uint32_t seed, sim::BrowserKind browser) {
     GameFrame f = ShootGame(sim::StageScene(*sim::FindScene(scene), seed), seed, 100, browser);
     f.scene = scene;
     return f;

@@ -21,10 +21,10 @@ struct GameFrame {
 
 // The named scene of the seeded game in a browser window at 100 %.
 GameFrame ShootScene(const std::string& scene, uint32_t seed,
-                     sim::ShotBrowser browser = sim::ShotBrowser::kChrome);
+                     sim::BrowserKind browser = sim::BrowserKind::kChrome);
 // The frame of a game in whatever state it is.
 GameFrame ShootGame(const sim::LottoGame& game, uint32_t noiseSeed, int zoom = 100,
-                    sim::ShotBrowser browser = sim::ShotBrowser::kChrome);
+                    sim::BrowserKind browser = sim::BrowserKind::kChrome);
 
 // How the program searches for one picture: exact (percent < 0) or
 // approximate with that share of pixels allowed to miss, at a tolerance.

@@ -15,7 +15,7 @@ grep -q '^play-midgame ' "$dir/screens" || fail "--screen help does not list pla
 "$tool" simshot --seed 4 --screen play-midgame --out "$dir/a.bmp" --truth "$dir/a.json" --before-out "$dir/b.bmp" \
     || fail "play-midgame: exit code $?"
 [ -s "$dir/b.bmp" ] || fail "no --before-out picture"
-grep -q '^{"kind":5,"origin":\[108,138\],"state":"' "$dir/a.json" || fail "truth: $(head -c 80 "$dir/a.json")"
+grep -q '^{"kind":5,"origin":\[108,139\],"state":"' "$dir/a.json" || fail "truth: $(head -c 80 "$dir/a.json")"
 "$tool" simshot --seed 4 --screen play-midgame --out "$dir/again.bmp" || fail "second run"
 cmp -s "$dir/a.bmp" "$dir/again.bmp" || fail "the same seed gave another frame"
 # the truth is what the reader would leave; the engine reads that shape
