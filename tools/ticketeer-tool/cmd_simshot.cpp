@@ -18,10 +18,10 @@
 namespace tk::tool {
 namespace {
 
-sim::ShotBrowser ParseBrowser(const std::string& name) {
-    if (name == "chrome") return sim::ShotBrowser::kChrome;
-    if (name == "firefox") return sim::ShotBrowser::kFirefox;
-    if (name == "ie") return sim::ShotBrowser::kInternetExplorer;
+sim::BrowserKind ParseBrowser(const std::string& name) {
+    if (name == "chrome") return sim::BrowserKind::kChrome;
+    if (name == "firefox") return sim::BrowserKind::kFirefox;
+    if (name == "ie") return sim::BrowserKind::kInternetExplorer;
     throw Failure("--browser must be chrome, firefox or ie, not '" + name + "'");
 }
 
@@ -36,14 +36,16 @@ void WritePicture(const std::string& path, const Bitmap& picture) {
     WriteText(path, png ? EncodePng(picture) : EncodeBmp(picture));
 }
 
-// The seeded game played by the built-in player for a seeded number of
-// steps; before receives the game as it was one step earlier.
+// The seeded game played by the built-in player until it shows a screen
+// chosen from the seed (every screen as likely), after a seeded number of
+// moves; before receives the game as it was one move earlier.
 sim::LottoGame PlaySeededGame(uint32_t seed, sim::LottoGame& before) {
     sim::LottoGame game(seed);
     Random rng(seed + 99);
-    int steps = 1 + int(rng.Index(400));
+    auto wanted = sim::GameScreen(rng.Index(size_t(sim::GameScreen::kSiteLoading) + 1));
+    int least = int(rng.Index(200));
     before = game;
-    for (int i = 0; i < steps; ++i) {
+    for (int i = 0; i < 5000 && (i < least || game.Screen() != wanted); ++i) {
         before = game;
         sim::GameTruth truth = sim::TruthOf(game, sim::ShotConditions{});
         Point click = sim::NextClick(truth, rng);
@@ -65,7 +67,7 @@ int CmdSimshot(const Words& words) {
     if (!args.Has("seed")) throw Failure("--seed N is required");
     if (!args.Has("out")) throw Failure("--out FILE is required");
     uint32_t seed = uint32_t(args.Int("seed", 0, 0, 2147483647));
-    sim::ShotBrowser browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
+    sim::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
     int zoom = args.Int("zoom", 100, 25, 500);
 
     sim::LottoGame game(seed), before(seed);
@@ -85,7 +87,7 @@ int CmdSimshot(const Words& words) {
     if (args.Has("before-out"))
         WritePicture(args.Value("before-out"), sim::ShootBrowser(painter.Paint(before, seed + 1, noise), browser, zoom).capture);
     if (args.Has("truth")) {
-        sim::ShotConditions conditions{shot.pageOrigin, browser == sim::ShotBrowser::kChrome, zoom};
+        sim::ShotConditions conditions{shot.pageOrigin, browser == sim::BrowserKind::kChrome, zoom};
         WriteText(args.Value("truth"), TruthJson(sim::TruthOf(game, conditions)));
     }
     return 0;
