@@ -27,7 +27,11 @@ trap cleanup EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
 
 mkdir -p "$WINEPREFIX"
-wineserver -p
+# A server already running for this prefix is fine: it is reused.
+wineserver -p 2>/dev/null || true
 wineboot -i >/dev/null 2>&1 || true
+# The first program after a fresh prefix finishes setting it up; run a
+# trivial one so that no test pays for it.
+wine cmd /c exit >/dev/null 2>&1 || true
 
 "$@"
