@@ -14,6 +14,7 @@ int CmdFind(const Words& words);
 int CmdCount(const Words& words);
 int CmdSettings(const Words& words);
 int CmdSolve(const Words& words);
+int CmdSimshot(const Words& words);
 int CmdText(const Words& words);
 int CmdNumber(const Words& words);
 int CmdTeachGlyphs(const Words& words);

@@ -23,6 +23,9 @@ const Command kCommands[] = {
     {"count", tk::tool::CmdCount, "count SCREEN --colour 0xRRGGBB --tolerance N [--area L,T,R,B]"},
     {"settings", tk::tool::CmdSettings, "settings [--ini PATH]"},
     {"solve", tk::tool::CmdSolve, "solve FILE.json"},
+    {"simshot", tk::tool::CmdSimshot,
+     "simshot --seed N [--screen NAME|help] [--browser chrome|firefox|ie] [--zoom P] --out FILE "
+     "[--truth FILE.json] [--before-out FILE] [--no-noise]"},
     {"text", tk::tool::CmdText,
      "text SCREEN --font ID --area L,T,R,B --ink 0xRRGGBB --paper 0xRRGGBB --tolerance N "
      "[--gap G] [--no-trim] [--invert] [--dump [--log FILE]]"},

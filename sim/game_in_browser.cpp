@@ -1,0 +1,36 @@
+#include "sim/game_in_browser.h"
+
+#include "sim/paint_tools.h"
+
+namespace tk::sim {
+
+GameInBrowser::GameInBrowser(SimPlatform& desktop, SimBrowser& browser, LottoGame& game, uint32_t noiseSeed)
+    : desktop_(desktop), browser_(browser), game_(game), noiseSeed_(noiseSeed), gameTime_(desktop.Now()) {
+    browser_.SetPagePainter([this](Bitmap& page) {
+        CatchUp();
+        Paste(page, painter_.Paint(game_, noiseSeed_++), 0, 0);
+    });
+    browser_.SetPageMouse([this](const SimMouseEvent& e) {
+        CatchUp();
+        if (e.kind == SimMouseEvent::kMove) game_.SetPointer(e.at);
+        if (e.button != 0) return;
+        if (e.kind == SimMouseEvent::kDown) pressedAt_ = e.at;
+        if (e.kind == SimMouseEvent::kUp && pressedAt_.x >= 0) {
+            game_.Click(e.at);
+            pressedAt_ = Point{-1, -1};
+        }
+    });
+}
+
+GameInBrowser::~GameInBrowser() {
+    browser_.SetPagePainter(nullptr);
+    browser_.SetPageMouse(nullptr);
+}
+
+void GameInBrowser::CatchUp() {
+    uint64_t now = desktop_.Now();
+    if (now > gameTime_) game_.Advance(int(now - gameTime_));
+    gameTime_ = now;
+}
+
+}  // namespace tk::sim

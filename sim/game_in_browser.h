@@ -1,0 +1,39 @@
+// The simulated game living in a simulated browser window: the browser
+// paints the page from the game's state (letting the game's time catch up
+// with the desktop's clock first), the pointer over the page lights the
+// buttons under it, and a primary-button press and release on the page is
+// a click of the game.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/sim/sim_platform.h"
+#include "sim/browser.h"
+#include "sim/lotto_game.h"
+#include "sim/lotto_painter.h"
+
+namespace tk::sim {
+
+class GameInBrowser {
+public:
+    // browser and game must outlive this; each painted frame gets its own
+    // noise, following from noiseSeed.
+    GameInBrowser(SimPlatform& desktop, SimBrowser& browser, LottoGame& game, uint32_t noiseSeed);
+    ~GameInBrowser();
+    GameInBrowser(const GameInBrowser&) = delete;
+    GameInBrowser& operator=(const GameInBrowser&) = delete;
+
+    // Moves the game's time up to the desktop's clock.
+    void CatchUp();
+
+private:
+    SimPlatform& desktop_;
+    SimBrowser& browser_;
+    LottoGame& game_;
+    LottoPainter painter_;
+    uint32_t noiseSeed_;
+    uint64_t gameTime_;
+    Point pressedAt_{-1, -1};
+};
+
+}  // namespace tk::sim

@@ -1,0 +1,84 @@
+// The simulated game inside a simulated browser on the simulated desktop:
+// what the screen shows, what the user's clicks do, how time passes.
+#include <gtest/gtest.h>
+
+#include "imaging/capture.h"
+#include "platform/sim/sim_platform.h"
+#include "sim/game_in_browser.h"
+#include "sim/lotto_layout.h"
+#include "sim/lotto_scenes.h"
+#include "tests/sim_game_frames.h"
+
+namespace tk::sim {
+namespace {
+
+struct Desk {
+    SimPlatform desktop{1280, 1024};
+    SimBrowser browser{desktop, BrowserKind::kChrome, OuterRectForPage(BrowserKind::kChrome, 60, 40, 848, 600)};
+    LottoGame game;
+    GameInBrowser shown;
+    explicit Desk(GameScreen screen) : game(5), shown(desktop, browser, game, 5) { game.JumpTo(screen); }
+
+    Point PageToScreen(Point p) {
+        Rect r;
+        desktop.GetWindowRect(browser.Window(), r);
+        return Point{r.left + browser.PageOrigin().x + p.x, r.top + browser.PageOrigin().y + p.y};
+    }
+    // The window's rectangle and one more row and column, as a capture.
+    Bitmap Capture() {
+        Rect r;
+        desktop.GetWindowRect(browser.Window(), r);
+        Bitmap shot;
+        CopyBitmapArea(desktop.ComposeScreen(), r.left, r.top, r.right, r.bottom, shot);
+        return shot;
+    }
+    void UserClicks(Point page) {
+        desktop.UserMoveTo(PageToScreen(page));
+        desktop.UserButton(0, true);
+        desktop.UserButton(0, false);
+    }
+};
+
+TEST(SimGameInBrowser, TheScreenShowsTheGameWhereTheTruthPutsIt) {
+    Desk d(GameScreen::kStartDialog);
+    Bitmap shot = d.Capture();
+    GameTruth t = TruthOf(d.game, ShotConditions{d.browser.PageOrigin(), true, 100});
+    Point found;
+    ASSERT_TRUE(test::FindIn(shot, test::Search{195, 15, -1}, Rect{0, 0, shot.Width() - 1, shot.Height() - 1}, found));
+    EXPECT_EQ(found, t.origin);
+}
+
+TEST(SimGameInBrowser, AUserClickOnAButtonPlaysItAndOneElsewhereDoesNothing) {
+    Desk d(GameScreen::kStartDialog);
+    d.UserClicks(Point{20, 580});
+    EXPECT_EQ(d.game.Screen(), GameScreen::kStartDialog);
+    ASSERT_EQ(d.game.Clicks().size(), 1u);
+    EXPECT_EQ(d.game.Clicks().back().hit, ClickHit::kNothing);
+    d.UserClicks(CentreOf(DetectorRect(3, kDialogOrigin)));
+    EXPECT_EQ(d.game.Screen(), GameScreen::kPlay);
+    EXPECT_EQ(d.game.Clicks().back().hit, ClickHit::kButton);
+}
+
+TEST(SimGameInBrowser, ThePointerLightsTheButtonUnderIt) {
+    Desk d(GameScreen::kGameOver);
+    const YellowButton* b = FindYellowButton(16);
+    d.desktop.UserMoveTo(d.PageToScreen(Point{kDialogOrigin.x + b->normal.x + 30, kDialogOrigin.y + b->normal.y + 5}));
+    EXPECT_TRUE(d.game.ButtonLit(16));
+    Bitmap shot = d.Capture();
+    GameTruth t = TruthOf(d.game, ShotConditions{d.browser.PageOrigin(), true, 100});
+    Point found;
+    EXPECT_TRUE(test::FindIn(shot, test::Search{199, 55, 10}, DetectorRect(10, t.origin), found));
+}
+
+TEST(SimGameInBrowser, TheGamesTimeFollowsTheDesktopsClock) {
+    Desk d(GameScreen::kIntro);
+    d.desktop.RunFor(2900);
+    d.Capture();
+    EXPECT_EQ(d.game.Screen(), GameScreen::kIntro);
+    d.desktop.RunFor(100);
+    d.Capture();
+    EXPECT_EQ(d.game.Screen(), GameScreen::kStartDialog);
+}
+
+}  // namespace
+}  // namespace tk::sim

@@ -1,0 +1,96 @@
+// simshot: a frame of the simulated game in its browser window, as a
+// capture of the window sees it, with what a correct reading must give.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "core/random.h"
+#include "imaging/image_files.h"
+#include "sim/browser_shot.h"
+#include "sim/lotto_layout.h"
+#include "sim/lotto_painter.h"
+#include "sim/lotto_player.h"
+#include "sim/lotto_scenes.h"
+#include "tools/ticketeer-tool/commands.h"
+#include "tools/ticketeer-tool/tool.h"
+#include "tools/ticketeer-tool/truth_json.h"
+
+namespace tk::tool {
+namespace {
+
+sim::BrowserKind ParseBrowser(const std::string& name) {
+    if (name == "chrome") return sim::BrowserKind::kChrome;
+    if (name == "firefox") return sim::BrowserKind::kFirefox;
+    if (name == "ie") return sim::BrowserKind::kInternetExplorer;
+    throw Failure("--browser must be chrome, firefox or ie, not '" + name + "'");
+}
+
+void WriteText(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    if (!out.good()) throw Failure("cannot write " + path);
+}
+
+void WritePicture(const std::string& path, const Bitmap& picture) {
+    bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+    WriteText(path, png ? EncodePng(picture) : EncodeBmp(picture));
+}
+
+// The seeded game played by the built-in player until it shows a screen
+// chosen from the seed (every screen as likely), after a seeded number of
+// moves; before receives the game as it was one move earlier.
+sim::LottoGame PlaySeededGame(uint32_t seed, sim::LottoGame& before) {
+    sim::LottoGame game(seed);
+    Random rng(seed + 99);
+    auto wanted = sim::GameScreen(rng.Index(size_t(sim::GameScreen::kSiteLoading) + 1));
+    int least = int(rng.Index(200));
+    before = game;
+    for (int i = 0; i < 5000 && (i < least || game.Screen() != wanted); ++i) {
+        before = game;
+        sim::GameTruth truth = sim::TruthOf(game, sim::ShotConditions{});
+        Point click = sim::NextClick(truth, rng);
+        if (click.x >= 0) game.Click(click);
+        game.Advance(600 + int(rng.Index(600)));
+    }
+    return game;
+}
+
+}  // namespace
+
+int CmdSimshot(const Words& words) {
+    Args args(words, {"seed", "screen", "browser", "zoom", "out", "truth", "before-out"}, {"no-noise"});
+    args.ExpectPositional(0);
+    if (args.Has("screen") && args.Value("screen") == "help") {
+        for (const auto& s : sim::Scenes()) std::printf("%-22s %s\n", s.name, s.about);
+        return 0;
+    }
+    if (!args.Has("seed")) throw Failure("--seed N is required");
+    if (!args.Has("out")) throw Failure("--out FILE is required");
+    uint32_t seed = uint32_t(args.Int("seed", 0, 0, 2147483647));
+    sim::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
+    int zoom = args.Int("zoom", 100, 25, 500);
+
+    sim::LottoGame game(seed), before(seed);
+    if (args.Has("screen")) {
+        const sim::Scene* scene = sim::FindScene(args.Value("screen"));
+        if (!scene) throw Failure("no screen '" + args.Value("screen") + "' (try --screen help)");
+        game = sim::StageScene(*scene, seed);
+        before = sim::StageScene(*sim::FindScene(scene->before), seed);
+    } else {
+        game = PlaySeededGame(seed, before);
+    }
+
+    sim::LottoPainter painter;
+    int noise = args.Flag("no-noise") ? 0 : sim::kColourNoise;
+    sim::BrowserShot shot = sim::ShootBrowser(painter.Paint(game, seed, noise), browser, zoom);
+    WritePicture(args.Value("out"), shot.capture);
+    if (args.Has("before-out"))
+        WritePicture(args.Value("before-out"), sim::ShootBrowser(painter.Paint(before, seed + 1, noise), browser, zoom).capture);
+    if (args.Has("truth")) {
+        sim::ShotConditions conditions{shot.pageOrigin, browser == sim::BrowserKind::kChrome, zoom};
+        WriteText(args.Value("truth"), TruthJson(sim::TruthOf(game, conditions)));
+    }
+    return 0;
+}
+
+}  // namespace tk::tool
