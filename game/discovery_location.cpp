@@ -3,7 +3,6 @@
 #include "core/context.h"
 #include "game/discovery_filters.h"
 #include "game/game_screen.h"
-#include "game/pending_detector_rects.h"
 #include "imaging/capture.h"
 #include "imaging/template_search.h"
 #include "input/mouse_input.h"

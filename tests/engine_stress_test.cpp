@@ -19,6 +19,13 @@ using test::MakeBoard;
 using test::StateWith;
 
 TEST(EngineSolverStress, ManyHandOversWhileTheWindowThreadKeepsDeciding) {
+#ifdef _WIN32
+    // The race check is the ThreadSanitizer build's. Under Wine, detached
+    // threads of the C++ runtime that are still ending when the process
+    // exits can hang it; the Windows program starts its solver through its
+    // own platform adapter instead.
+    GTEST_SKIP() << "real-thread stress runs in the native and ThreadSanitizer builds";
+#endif
     sim::SimPlatform platform(1, 1);
     platform.SetRealThreads(true);
     Context ctx(platform);
@@ -63,6 +70,13 @@ TEST(EngineSolverStress, ManyHandOversWhileTheWindowThreadKeepsDeciding) {
 }
 
 TEST(EngineSolverStress, SolverOutlivingTheEngineAndContextTouchesNothingFreed) {
+#ifdef _WIN32
+    // The race check is the ThreadSanitizer build's. Under Wine, detached
+    // threads of the C++ runtime that are still ending when the process
+    // exits can hang it; the Windows program starts its solver through its
+    // own platform adapter instead.
+    GTEST_SKIP() << "real-thread stress runs in the native and ThreadSanitizer builds";
+#endif
     sim::SimPlatform platform(1, 1);
     platform.SetRealThreads(true);
     std::weak_ptr<SolverHandOver> handOver;
