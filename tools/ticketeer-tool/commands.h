@@ -15,6 +15,7 @@ int CmdCount(const Words& words);
 int CmdSettings(const Words& words);
 int CmdSolve(const Words& words);
 int CmdSimshot(const Words& words);
+int CmdRead(const Words& words);
 int CmdText(const Words& words);
 int CmdNumber(const Words& words);
 int CmdTeachGlyphs(const Words& words);

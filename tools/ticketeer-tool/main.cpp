@@ -26,6 +26,7 @@ const Command kCommands[] = {
     {"simshot", tk::tool::CmdSimshot,
      "simshot --seed N [--screen NAME|help] [--browser chrome|firefox|ie] [--zoom P] --out FILE "
      "[--truth FILE.json] [--before-out FILE] [--no-noise]"},
+    {"read", tk::tool::CmdRead, "read SCREEN [--browser chrome|firefox|ie] [--before FILE ...]"},
     {"text", tk::tool::CmdText,
      "text SCREEN --font ID --area L,T,R,B --ink 0xRRGGBB --paper 0xRRGGBB --tolerance N "
      "[--gap G] [--no-trim] [--invert] [--dump [--log FILE]]"},
