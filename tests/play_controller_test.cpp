@@ -179,10 +179,12 @@ TEST(PlayController, HoldingTheButtonStillStopsAutoPlayExceptOverTheAutoPlayButt
         bool overButton;
         bool keepsMoving;
         bool stops;
+        bool tickWraps = false;  // the tick count passes 2^32 while held
     };
     for (const Case& c : {Case{"still", false, false, true}, Case{"over the button", true, false, false},
-                          Case{"moving", false, true, false}}) {
+                          Case{"moving", false, true, false}, Case{"still, tick wrapping", false, false, true, true}}) {
         Rig r(true, sim::GameScreen::kIntro);
+        if (c.tickWraps) r.desk.SetTick(0xFFFFFFFFu - 4000u);
         r.desk.RunFor(3000);
         r.controller.OnAutoPlay();
         ASSERT_TRUE(r.ctx.play.autoPlay) << c.name;
@@ -194,6 +196,42 @@ TEST(PlayController, HoldingTheButtonStillStopsAutoPlayExceptOverTheAutoPlayButt
         }
         EXPECT_EQ(!r.ctx.play.autoPlay, c.stops) << c.name;
     }
+}
+
+TEST(PlayController, PlayHintPlaysOneMoveWithoutNudgingThePointerThenStops) {
+    for (bool tickWraps : {false, true}) {
+        Rig r(true, sim::GameScreen::kStartDialog);
+        r.desk.RunFor(3000);
+        ASSERT_TRUE(r.screen.IsGameAreaKnown());
+        if (tickWraps) r.desk.SetTick(0xFFFFFFFFu - 300u);
+        Point before;
+        r.desk.GetCursorPos(before);
+        r.controller.OnPlayHint();
+        ASSERT_TRUE(r.ctx.play.autoPlay);
+        Point after;
+        r.desk.GetCursorPos(after);
+        EXPECT_EQ(after, before);
+        ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 20000)) << tickWraps;
+        ASSERT_EQ(r.game->game.Clicks().size(), 1u) << tickWraps;
+        EXPECT_EQ(r.game->game.Clicks()[0].hit, sim::ClickHit::kButton);
+        EXPECT_FALSE(r.ctx.play.playHintMode);
+        EXPECT_FALSE(r.Armed(kTimerPlayStep));
+        EXPECT_TRUE(r.controller.readyForStep);
+    }
+}
+
+TEST(PlayController, LosingTheGameWindowStopsAutoPlayAndNothingRestartsIt) {
+    Rig r(true, sim::GameScreen::kIntro);
+    r.desk.RunFor(3000);
+    r.controller.OnAutoPlay();
+    ASSERT_TRUE(r.ctx.play.autoPlay);
+    r.desk.DestroyWindow(r.game->browser.Window());
+    r.desk.RunFor(3000);
+    EXPECT_FALSE(r.ctx.play.autoPlay);
+    EXPECT_FALSE(r.host.autoPlayLook);
+    EXPECT_EQ(r.status.Text(kStatusMessage), "Game Not Found");
+    for (uint32_t id : {kTimerPlayStep, kTimerPlayLimit, kTimerElapsed, kTimerKeepInFront})
+        EXPECT_FALSE(r.Armed(id)) << id;
 }
 
 TEST(PlayController, TheGameComesBackToFrontAfterItsGracePeriodButNotWhileHeld) {
