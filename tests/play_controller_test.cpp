@@ -234,6 +234,25 @@ TEST(PlayController, LosingTheGameWindowStopsAutoPlayAndNothingRestartsIt) {
         EXPECT_FALSE(r.Armed(id)) << id;
 }
 
+TEST(PlayController, ShowHintWaitsForTheSolverOnThePlayScreenAndNeverClicks) {
+    struct Case {
+        sim::GameScreen screen;
+        bool solver;
+    };
+    for (const Case& c : {Case{sim::GameScreen::kStartDialog, false}, Case{sim::GameScreen::kPlay, true}}) {
+        Rig r(true, c.screen);
+        r.ctx.settings.alwaysHint = false;
+        r.desk.RunFor(3000);
+        ASSERT_TRUE(r.screen.IsGameAreaKnown());
+        r.controller.OnShowHint();
+        EXPECT_EQ(r.Armed(kTimerHintSolver), c.solver) << int(c.screen);
+        r.desk.RunFor(2000);
+        EXPECT_FALSE(r.Armed(kTimerHintSolver));
+        EXPECT_NE(r.display.hintPoints()[0], kNoPoint) << int(c.screen);
+        EXPECT_TRUE(r.game->game.Clicks().empty());
+    }
+}
+
 TEST(PlayController, TheGameComesBackToFrontAfterItsGracePeriodButNotWhileHeld) {
     Rig r(true, sim::GameScreen::kIntro);
     r.desk.RunFor(3000);
