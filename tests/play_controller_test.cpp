@@ -253,6 +253,16 @@ TEST(PlayController, ShowHintWaitsForTheSolverOnThePlayScreenAndNeverClicks) {
     }
 }
 
+TEST(PlayController, MinimisingToTheTrayHidesOnce100msLater) {
+    Rig r(false);
+    r.controller.ScheduleHideToTray();
+    r.desk.RunFor(99);
+    EXPECT_EQ(r.host.trayHides, 0);
+    r.desk.RunFor(1000);
+    EXPECT_EQ(r.host.trayHides, 1);
+    EXPECT_FALSE(r.Armed(kTimerHideToTray));
+}
+
 TEST(PlayController, TheGameComesBackToFrontAfterItsGracePeriodButNotWhileHeld) {
     Rig r(true, sim::GameScreen::kIntro);
     r.desk.RunFor(3000);
