@@ -1,0 +1,299 @@
+// The play controller on the simulated desktop, in virtual time: the
+// program's window with its timers beside a Chrome window that shows the
+// simulated game, and a user at the mouse.
+#include "app/play_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/headless_host.h"
+#include "app/status_line.h"
+#include "core/context.h"
+#include "engine/engine.h"
+#include "game/game_screen.h"
+#include "platform/sim/sim_platform.h"
+#include "sim/browser.h"
+#include "sim/game_in_browser.h"
+#include "sim/lotto_game.h"
+#include "ui/norvane_display.h"
+
+namespace tk {
+namespace {
+
+using sim::SimPlatform;
+
+// The simulated game in Chrome, when wanted.
+struct GameOnDesk {
+    GameOnDesk(SimPlatform& desk, sim::GameScreen start, uint32_t seed)
+        : browser(desk, sim::BrowserKind::kChrome, sim::OuterRectForPage(sim::BrowserKind::kChrome, 20, 20, 848, 600)),
+          game(seed),
+          shown(desk, browser, game, seed) {
+        game.JumpTo(start);
+    }
+    sim::SimBrowser browser;
+    sim::LottoGame game;
+    sim::GameInBrowser shown;
+};
+
+// The program's window to the right of the browser, with its AutoPlay
+// button, and the controller started as the window starts it.
+struct Rig {
+    explicit Rig(bool withGame, sim::GameScreen start = sim::GameScreen::kStartDialog, uint32_t seed = 7) {
+        if (withGame) game = std::make_unique<GameOnDesk>(desk, start, seed);
+        mainWindow = desk.NewWindow(sim::SimWindowSpec{"#32770", "Ticketeer", Rect{1000, 100, 1240, 500}});
+        autoPlayButton = desk.NewWindow(
+            sim::SimWindowSpec{"Button", "AutoPlay", Rect{1116, 333, 1216, 366}, mainWindow, kStyleVisible});
+        host.autoPlayButton = autoPlayButton;
+        host.clock = [this] { return int64_t(1700000000) + int64_t(desk.Now() / 1000); };
+        ctx.random.Seed(seed);
+        controller.Start(mainWindow);
+    }
+    // The user presses the primary button at a screen point and keeps it down.
+    void UserHoldsAt(Point p) {
+        desk.UserMoveTo(p);
+        desk.UserButton(0, true);
+    }
+    bool Armed(uint32_t id) const { return desk.TimerArmed(mainWindow, id); }
+
+    SimPlatform desk{1280, 1024};
+    std::unique_ptr<GameOnDesk> game;
+    Context ctx{desk};
+    GameScreen screen{ctx};
+    Engine engine{ctx};
+    NorvaneDisplay display{ctx};
+    StatusLine status;
+    HeadlessHost host;
+    PlayController controller{ctx, screen, engine, display, status, host};
+    WindowId mainWindow = kNoWindow;
+    WindowId autoPlayButton = kNoWindow;
+};
+
+TEST(PlayController, StartUpCountsNoGamesAndArmsMonitoringAndTheMinute) {
+    Rig r(false);
+    EXPECT_EQ(r.status.Text(kStatusGames), "Games: 0");
+    EXPECT_TRUE(r.Armed(kTimerMonitor));
+    EXPECT_TRUE(r.Armed(kTimerAllowElapsed));
+    EXPECT_FALSE(r.Armed(kTimerPlayStep));
+    EXPECT_EQ(r.ctx.play.mainWindow, r.mainWindow);
+}
+
+TEST(PlayController, WithoutAGameAutoPlayDoesNothingAndMonitoringSaysSo) {
+    Rig r(false);
+    r.desk.RunFor(1200);
+    EXPECT_EQ(r.status.Text(kStatusMessage), "Game Not Found");
+    Point before;
+    r.desk.GetCursorPos(before);
+    r.controller.OnAutoPlay();
+    r.controller.OnPlayHint();
+    EXPECT_FALSE(r.ctx.play.autoPlay);
+    EXPECT_FALSE(r.ctx.play.playHintMode);
+    for (uint32_t id : {kTimerPlayStep, kTimerPlayLimit, kTimerElapsed, kTimerKeepInFront})
+        EXPECT_FALSE(r.Armed(id)) << id;
+    EXPECT_EQ(r.host.lookChanges, 0);  // the button keeps its AUTOPLAY face
+    Point after;
+    r.desk.GetCursorPos(after);
+    EXPECT_EQ(after, before);
+}
+
+TEST(PlayController, ABrowserWithoutTheGameIsSearched) {
+    Rig r(false);
+    sim::SimBrowser empty(r.desk, sim::BrowserKind::kChrome,
+                          sim::OuterRectForPage(sim::BrowserKind::kChrome, 20, 20, 848, 600));
+    r.desk.RunFor(8000);
+    // Lower case while the new window's zoom reset is still pending.
+    const std::string& text = r.status.Text(kStatusMessage);
+    EXPECT_TRUE(text == "Searching for game area" || text == "searching for game area") << text;
+}
+
+TEST(PlayController, TheGameIsFoundAndMonitored) {
+    Rig r(true);
+    r.desk.RunFor(6000);
+    EXPECT_EQ(r.status.Text(kStatusMessage), "Monitoring game...");
+    EXPECT_TRUE(r.screen.IsGameAreaKnown());
+    EXPECT_TRUE(r.game->game.Clicks().empty());  // monitoring never clicks
+}
+
+TEST(PlayController, TheBugReportWindowSilencesMonitoring) {
+    Rig r(true);
+    r.desk.NewWindow(sim::SimWindowSpec{kBugReportClass, kBugReportTitle, Rect{300, 300, 700, 600}});
+    r.desk.RunFor(6000);
+    EXPECT_EQ(r.status.Text(kStatusMessage), "");
+    EXPECT_FALSE(r.screen.IsGameAreaKnown());
+    EXPECT_TRUE(r.Armed(kTimerMonitor));
+}
+
+TEST(PlayController, AutoPlayPlaysAndCountsEachGame) {
+    Rig r(true, sim::GameScreen::kGameOver);
+    r.desk.RunFor(3000);
+    r.controller.OnAutoPlay();
+    ASSERT_TRUE(r.ctx.play.autoPlay);
+    EXPECT_TRUE(r.host.autoPlayLook);
+    for (uint32_t id : {kTimerPlayStep, kTimerElapsed, kTimerKeepInFront}) EXPECT_TRUE(r.Armed(id)) << id;
+    EXPECT_FALSE(r.Armed(kTimerPlayLimit));  // playTime 6: never stops
+    bool finished = r.desk.RunUntil([&] { return r.game->game.GamesFinished() >= 2; }, 40 * 60 * 1000);
+    ASSERT_TRUE(finished);
+    r.desk.RunFor(10000);  // the next game-over screen is read
+    EXPECT_TRUE(r.ctx.play.autoPlay);
+    // Starting on the game-over screen counts as the first game.
+    EXPECT_EQ(r.controller.counter.gamesPlayed, r.game->game.GamesFinished());
+    int stray = 0;
+    for (const auto& c : r.game->game.Clicks()) stray += c.hit == sim::ClickHit::kNothing;
+    EXPECT_EQ(stray, 0);
+}
+
+TEST(PlayController, ThePlayTimeLimitStopsAtTheNextGameOverAndRestartResetsIt) {
+    Rig r(true, sim::GameScreen::kTally);
+    r.ctx.settings.playTime = 0;
+    r.desk.RunFor(3000);
+    r.controller.OnAutoPlay();
+    ASSERT_TRUE(r.Armed(kTimerPlayLimit));
+    r.controller.OnTimer(kTimerPlayLimit);  // the hour is up
+    EXPECT_FALSE(r.ctx.settings.alwaysPlayAgain);
+    EXPECT_FALSE(r.Armed(kTimerPlayLimit));
+    ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 60000));
+    EXPECT_EQ(r.game->game.Screen(), sim::GameScreen::kGameOver);  // Play Again not pressed
+    EXPECT_TRUE(r.ctx.settings.alwaysPlayAgain);  // stopping put it back
+    EXPECT_FALSE(r.host.autoPlayLook);
+    r.controller.OnAutoPlay();
+    EXPECT_TRUE(r.Armed(kTimerPlayLimit));
+    r.desk.RunFor(5000);
+    EXPECT_TRUE(r.ctx.play.autoPlay);
+    EXPECT_NE(r.game->game.Screen(), sim::GameScreen::kGameOver);  // the next game started
+}
+
+TEST(PlayController, NeverStopWithPlayAgainOffStopsAtTheFirstGameOver) {
+    Rig r(true, sim::GameScreen::kTally);
+    r.ctx.settings.playTime = 6;
+    r.ctx.settings.alwaysPlayAgain = false;
+    r.desk.RunFor(3000);
+    r.controller.OnAutoPlay();
+    ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 60000));
+    EXPECT_EQ(r.game->game.Screen(), sim::GameScreen::kGameOver);
+    EXPECT_FALSE(r.ctx.settings.alwaysPlayAgain);
+}
+
+TEST(PlayController, HoldingTheButtonStillStopsAutoPlayExceptOverTheAutoPlayButton) {
+    struct Case {
+        const char* name;
+        bool overButton;
+        bool keepsMoving;
+        bool stops;
+        bool tickWraps = false;  // the tick count passes 2^32 while held
+    };
+    for (const Case& c : {Case{"still", false, false, true}, Case{"over the button", true, false, false},
+                          Case{"moving", false, true, false}, Case{"still, tick wrapping", false, false, true, true}}) {
+        Rig r(true, sim::GameScreen::kIntro);
+        if (c.tickWraps) r.desk.SetTick(0xFFFFFFFFu - 4000u);
+        r.desk.RunFor(3000);
+        r.controller.OnAutoPlay();
+        ASSERT_TRUE(r.ctx.play.autoPlay) << c.name;
+        Point at = c.overButton ? Point{1150, 350} : Point{1100, 700};
+        r.UserHoldsAt(at);
+        for (int i = 0; i < 12; ++i) {
+            if (c.keepsMoving) r.desk.UserMoveTo(Point{at.x, at.y + (i % 2) * 20});
+            r.desk.RunFor(500);
+        }
+        EXPECT_EQ(!r.ctx.play.autoPlay, c.stops) << c.name;
+    }
+}
+
+TEST(PlayController, PlayHintPlaysOneMoveWithoutNudgingThePointerThenStops) {
+    for (bool tickWraps : {false, true}) {
+        Rig r(true, sim::GameScreen::kStartDialog);
+        r.desk.RunFor(3000);
+        ASSERT_TRUE(r.screen.IsGameAreaKnown());
+        if (tickWraps) r.desk.SetTick(0xFFFFFFFFu - 300u);
+        Point before;
+        r.desk.GetCursorPos(before);
+        r.controller.OnPlayHint();
+        ASSERT_TRUE(r.ctx.play.autoPlay);
+        Point after;
+        r.desk.GetCursorPos(after);
+        EXPECT_EQ(after, before);
+        ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 20000)) << tickWraps;
+        ASSERT_EQ(r.game->game.Clicks().size(), 1u) << tickWraps;
+        EXPECT_EQ(r.game->game.Clicks()[0].hit, sim::ClickHit::kButton);
+        EXPECT_FALSE(r.ctx.play.playHintMode);
+        EXPECT_FALSE(r.Armed(kTimerPlayStep));
+        EXPECT_TRUE(r.controller.readyForStep);
+    }
+}
+
+TEST(PlayController, LosingTheGameWindowStopsAutoPlayAndNothingRestartsIt) {
+    Rig r(true, sim::GameScreen::kIntro);
+    r.desk.RunFor(3000);
+    r.controller.OnAutoPlay();
+    ASSERT_TRUE(r.ctx.play.autoPlay);
+    r.desk.DestroyWindow(r.game->browser.Window());
+    r.desk.RunFor(3000);
+    EXPECT_FALSE(r.ctx.play.autoPlay);
+    EXPECT_FALSE(r.host.autoPlayLook);
+    EXPECT_EQ(r.status.Text(kStatusMessage), "Game Not Found");
+    for (uint32_t id : {kTimerPlayStep, kTimerPlayLimit, kTimerElapsed, kTimerKeepInFront})
+        EXPECT_FALSE(r.Armed(id)) << id;
+}
+
+TEST(PlayController, ShowHintWaitsForTheSolverOnThePlayScreenAndNeverClicks) {
+    struct Case {
+        sim::GameScreen screen;
+        bool solver;
+    };
+    for (const Case& c : {Case{sim::GameScreen::kStartDialog, false}, Case{sim::GameScreen::kPlay, true}}) {
+        Rig r(true, c.screen);
+        r.ctx.settings.alwaysHint = false;
+        r.desk.RunFor(3000);
+        ASSERT_TRUE(r.screen.IsGameAreaKnown());
+        r.controller.OnShowHint();
+        EXPECT_EQ(r.Armed(kTimerHintSolver), c.solver) << int(c.screen);
+        r.desk.RunFor(2000);
+        EXPECT_FALSE(r.Armed(kTimerHintSolver));
+        EXPECT_NE(r.display.hintPoints()[0], kNoPoint) << int(c.screen);
+        EXPECT_TRUE(r.game->game.Clicks().empty());
+    }
+}
+
+TEST(PlayController, MinimisingToTheTrayHidesOnce100msLater) {
+    Rig r(false);
+    r.controller.ScheduleHideToTray();
+    r.desk.RunFor(99);
+    EXPECT_EQ(r.host.trayHides, 0);
+    r.desk.RunFor(1000);
+    EXPECT_EQ(r.host.trayHides, 1);
+    EXPECT_FALSE(r.Armed(kTimerHideToTray));
+}
+
+TEST(PlayController, TheGameComesBackToFrontAfterItsGracePeriodButNotWhileHeld) {
+    Rig r(true, sim::GameScreen::kIntro);
+    r.desk.RunFor(3000);
+    r.controller.OnAutoPlay();
+    r.desk.RunFor(600);
+    WindowId other = r.desk.NewWindow(sim::SimWindowSpec{"Notepad", "notes", Rect{900, 700, 1200, 900}});
+    r.desk.SetForegroundWindow(other);
+    r.desk.RunFor(2000);
+    EXPECT_EQ(r.desk.GetForegroundWindow(), other);
+    r.desk.RunFor(2500);
+    EXPECT_TRUE(r.screen.IsGameInFront());
+
+    r.desk.SetForegroundWindow(other);
+    r.UserHoldsAt(Point{1000, 800});  // over the other window, moving on
+    for (int i = 0; i < 10; ++i) {
+        r.desk.UserMoveTo(Point{1000 + (i % 2) * 40, 800});
+        r.desk.RunFor(500);
+    }
+    EXPECT_EQ(r.desk.GetForegroundWindow(), other);
+}
+
+TEST(PlayController, TheElapsedTimeShowsOnlyAfterTheFirstMinute) {
+    Rig r(true, sim::GameScreen::kIntro);
+    r.desk.RunFor(3000);
+    r.controller.OnAutoPlay();
+    r.desk.RunFor(50000);
+    EXPECT_EQ(r.status.Text(kStatusElapsed), "");
+    r.desk.RunFor(12000);
+    EXPECT_NE(r.status.Text(kStatusElapsed), "");
+    EXPECT_EQ(r.status.Text(kStatusElapsed).substr(0, 6), "00:01:");  // 62 s after the press
+}
+
+}  // namespace
+}  // namespace tk
