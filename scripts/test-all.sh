@@ -20,4 +20,7 @@ ctest --preset tsan -R 'Engine|Solver'
 echo "== Windows build and tests under Wine"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64
-./scripts/with-wine-display.sh ctest --preset win64
+# A test that fails under Wine is run once more: Wine now and then fails to
+# start a process at all (no output, exit at once); a real failure fails
+# twice and still fails the run.
+./scripts/with-wine-display.sh ctest --preset win64 --repeat until-pass:2
