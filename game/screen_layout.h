@@ -3,6 +3,8 @@
 // reference pictures, tolerances and colours each look uses.
 #pragma once
 
+#include "input/mouse_input.h"
+
 #include <array>
 #include <span>
 
@@ -23,10 +25,8 @@ struct OriginPoint {
     Point At(Point origin) const { return Point{origin.x + dx, origin.y + dy}; }
 };
 
-// The point a rectangle is clicked at (integer halves of its size).
-inline Point CentreOf(const Rect& r) {
-    return Point{r.left + (r.right - r.left + 1) / 2, r.top + (r.bottom - r.top + 1) / 2};
-}
+// The point a rectangle is clicked at: the mouse input's centre rule.
+inline Point CentreOf(const Rect& r) { return RectCentre(r.left, r.top, r.right, r.bottom); }
 
 // The rectangle every detector entry holds before placement, and that
 // entries 24 and 25 keep.
