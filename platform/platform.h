@@ -113,6 +113,11 @@ public:
     // Where the debug log lives on this platform.
     virtual std::string DebugLogPath() = 0;
 
+    // --- sound ---
+    // Starts playing a sound file and returns at once; whether it plays is
+    // the OS's business.
+    virtual void PlaySoundAsync(const std::string& path) = 0;
+
     // --- time and threads ---
     // Milliseconds since start; wraps at 2^32 like the OS tick count.
     virtual uint32_t TickCount() = 0;

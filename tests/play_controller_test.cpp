@@ -8,15 +8,11 @@
 #include <memory>
 
 #include "app/headless_host.h"
-#include "app/status_line.h"
-#include "core/context.h"
-#include "engine/engine.h"
-#include "game/game_screen.h"
+#include "app/program.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/browser.h"
 #include "sim/game_in_browser.h"
 #include "sim/lotto_game.h"
-#include "ui/norvane_display.h"
 
 namespace tk {
 namespace {
@@ -58,13 +54,13 @@ struct Rig {
 
     SimPlatform desk{1280, 1024};
     std::unique_ptr<GameOnDesk> game;
-    Context ctx{desk};
-    GameScreen screen{ctx};
-    Engine engine{ctx};
-    NorvaneDisplay display{ctx};
-    StatusLine status;
     HeadlessHost host;
-    PlayController controller{ctx, screen, engine, display, status, host};
+    Program program{desk, host};
+    Context& ctx = program.ctx;
+    GameScreen& screen = program.screen;
+    NorvaneDisplay& display = program.display;
+    StatusLine& status = program.status;
+    PlayController& controller = program.controller;
     WindowId mainWindow = kNoWindow;
     WindowId autoPlayButton = kNoWindow;
 };
@@ -293,6 +289,84 @@ TEST(PlayController, TheElapsedTimeShowsOnlyAfterTheFirstMinute) {
     r.desk.RunFor(12000);
     EXPECT_NE(r.status.Text(kStatusElapsed), "");
     EXPECT_EQ(r.status.Text(kStatusElapsed).substr(0, 6), "00:01:");  // 62 s after the press
+}
+
+TEST(PlayController, PlayHintStepsPastEmptyListsAndGivesUpAfterThreeSeconds) {
+    struct Case {
+        const char* name;
+        sim::GameScreen jumpTo;  // where the game is when Play Hint is pressed
+        uint64_t pressAt;
+        size_t clicks;
+    };
+    // Page loading and the intro offer nothing to click for 4.5 s; the
+    // intro pressed late gives way to the start dialog within the 3 s.
+    for (const Case& c : {Case{"loading", sim::GameScreen::kSiteLoading, 3000, 0},
+                          Case{"end of the intro", sim::GameScreen::kIntro, 2000, 1}}) {
+        Rig r(true, sim::GameScreen::kIntro);
+        r.ctx.settings.alwaysHint = false;
+        r.desk.RunFor(c.pressAt);
+        if (c.jumpTo != sim::GameScreen::kIntro) r.game->game.JumpTo(c.jumpTo);
+        ASSERT_TRUE(r.screen.IsGameAreaKnown()) << c.name;
+        const uint64_t pressed = r.desk.Now();
+        r.desk.ClearInputLog();
+        r.controller.OnPlayHint();
+        ASSERT_TRUE(r.ctx.play.autoPlay) << c.name;
+        ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 20000)) << c.name;
+        EXPECT_EQ(r.game->game.Clicks().size(), c.clicks) << c.name;
+        if (c.clicks == 0) {
+            // The step that gave up came at least 3 s after the press.
+            EXPECT_GE(r.desk.Now() - pressed, 3000u) << c.name;
+            EXPECT_LT(r.desk.Now() - pressed, 3000u + 4 * kStepUnitMs + 100) << c.name;
+        } else {
+            // The first step found nothing to click and the run went on.
+            uint64_t firstDown = 0;
+            for (const auto& in : r.desk.InputLog())
+                if (in.kind == sim::SimInputRecord::kDown && in.byProgram) {
+                    firstDown = in.time;
+                    break;
+                }
+            EXPECT_GT(firstDown, pressed + kFirstStepDelayMs) << c.name;
+        }
+        EXPECT_FALSE(r.ctx.play.playHintMode) << c.name;
+    }
+}
+
+TEST(PlayController, PlayHintOnThePlayScreenWaitsForTheSolverThenClicksItsPoint) {
+    Rig r(true, sim::GameScreen::kPlay);
+    r.ctx.settings.alwaysHint = false;
+    r.desk.RunFor(3000);
+    ASSERT_TRUE(r.screen.IsGameAreaKnown());
+    r.controller.OnPlayHint();
+    r.desk.RunFor(kFirstStepDelayMs + 5);
+    // The step left the rest to the solver's poll.
+    EXPECT_FALSE(r.controller.readyForStep);
+    EXPECT_TRUE(r.Armed(kTimerStepSolver));
+    ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 20000));
+    ASSERT_EQ(r.game->game.Clicks().size(), 1u);
+    const sim::ClickHit hit = r.game->game.Clicks()[0].hit;
+    EXPECT_TRUE(hit == sim::ClickHit::kCell || hit == sim::ClickHit::kGoalNumber || hit == sim::ClickHit::kGoalBox)
+        << sim::HitName(hit);
+    EXPECT_FALSE(r.Armed(kTimerStepSolver));
+    EXPECT_FALSE(r.Armed(kTimerPlayStep));
+    EXPECT_TRUE(r.controller.readyForStep);
+}
+
+TEST(PlayController, ASolverPollFinishingAfterAutoPlayStoppedOnlyMakesTheControllerReady) {
+    Rig r(true, sim::GameScreen::kPlay);
+    r.ctx.settings.alwaysHint = false;
+    r.desk.SetThreadDelay(5000);  // the solver takes its time
+    r.desk.RunFor(3000);
+    r.controller.OnAutoPlay();
+    r.desk.RunFor(kFirstStepDelayMs + 5);
+    ASSERT_TRUE(r.Armed(kTimerStepSolver));
+    r.controller.OnAutoPlay();  // stopped while the solver works
+    r.controller.OnShowHint();  // inert until the poll has run
+    EXPECT_FALSE(r.Armed(kTimerHintSolver));
+    r.desk.RunFor(8000);
+    EXPECT_FALSE(r.Armed(kTimerStepSolver));
+    EXPECT_TRUE(r.controller.readyForStep);
+    EXPECT_FALSE(r.Armed(kTimerPlayStep));
+    EXPECT_TRUE(r.game->game.Clicks().empty());
 }
 
 }  // namespace

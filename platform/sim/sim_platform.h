@@ -158,6 +158,8 @@ public:
     void SetKeyLossAfterSwitch(uint32_t ms) { keyLossMs_ = ms; }
     const std::vector<SimInputRecord>& InputLog() const { return inputLog_; }
     void ClearInputLog() { inputLog_.clear(); }
+    // Every sound the program asked to play, in order.
+    const std::vector<std::string>& SoundsPlayed() const { return soundsPlayed_; }
 
     // --- virtual time ---
     // Virtual milliseconds since the simulation began (never wraps).
@@ -228,6 +230,7 @@ public:
     bool AppendText(const std::string& path, const std::string& text) override;
     bool RemoveFile(const std::string& path) override;
     std::string DebugLogPath() override { return debugLogPath_; }
+    void PlaySoundAsync(const std::string& path) override { soundsPlayed_.push_back(path); }
     uint32_t TickCount() override { return tickBase_ + uint32_t(now_); }
     bool StartThread(std::function<void()> work) override;
 
@@ -277,6 +280,7 @@ private:
     uint64_t foregroundSince_ = 0;
     uint32_t keyLossMs_ = 0;
     std::vector<SimInputRecord> inputLog_;
+    std::vector<std::string> soundsPlayed_;
 
     uint64_t now_ = 0;
     uint32_t tickBase_ = 0;

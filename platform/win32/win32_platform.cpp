@@ -1,6 +1,7 @@
 #include "platform/win32/win32_platform.h"
 
 #include <windows.h>
+#include <mmsystem.h>
 #include <process.h>
 
 #include <algorithm>
@@ -227,6 +228,9 @@ bool Win32Platform::AppendText(const std::string& p, const std::string& t) {
     return files::AppendText(p, t);
 }
 bool Win32Platform::RemoveFile(const std::string& p) { return files::Remove(p); }
+void Win32Platform::PlaySoundAsync(const std::string& path) {
+    sndPlaySoundA(path.c_str(), SND_ASYNC);
+}
 uint32_t Win32Platform::TickCount() { return GetTickCount(); }
 
 namespace {
