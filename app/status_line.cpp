@@ -4,7 +4,10 @@ namespace tk {
 
 bool StatusLine::SetStatusText(int slot, const std::string& text, bool invalidate) {
     if (slot < 0 || slot >= kStatusSlotCount) return false;
-    texts_[size_t(slot)] = text;
+    if (texts_[size_t(slot)] != text) {
+        texts_[size_t(slot)] = text;
+        if (onChange) onChange(slot, text);
+    }
     if (invalidate) {
         ++invalidations_[size_t(slot)];
         if (onInvalidate) onInvalidate(slot);

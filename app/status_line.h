@@ -32,6 +32,8 @@ public:
 
     // Called with the slot's number each time a slot is to be drawn again.
     std::function<void(int slot)> onInvalidate;
+    // Called with the slot and its new text each time a slot's text changes.
+    std::function<void(int slot, const std::string& text)> onChange;
 
 private:
     std::array<std::string, kStatusSlotCount> texts_;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,9 @@ public:
 
     // The working state; empty until the first pass that located the game.
     ScreenState workingState;
+    // Called at the end of every fresh reading with its result, for
+    // diagnosis: the reader's lists are current when it runs.
+    std::function<void(const ScreenState&)> onReading;
 
     // --- the action performer ---
 

@@ -83,6 +83,7 @@ ScreenState GameScreen::ReadScreen() {
     }
 
     CaptureElementImages(s);
+    if (onReading) onReading(s);
     return s;
 }
 

@@ -38,5 +38,18 @@ TEST(StatusLineTest, WritesWithoutInvalidationAskForNoDrawing) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST(StatusLineTest, ChangesAreAnnouncedOnceAndRewritesNotAtAll) {
+    StatusLine line;
+    std::vector<std::string> seen;
+    line.onChange = [&](int slot, const std::string& text) { seen.push_back(std::to_string(slot) + ":" + text); };
+    line.SetStatusText(kStatusMessage, "Playing...", true);
+    line.SetStatusText(kStatusMessage, "Playing...", true);  // drawn again, not a change
+    line.SetStatusText(kStatusGames, "Games: 1", false);
+    line.SetStatusText(kStatusMessage, "", true);
+    line.SetStatusText(7, "refused", true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:Playing...", "2:Games: 1", "0:"}));
+    EXPECT_EQ(line.Invalidations(kStatusMessage), 3);
+}
+
 }  // namespace
 }  // namespace tk
