@@ -58,20 +58,6 @@ void Bitmap::Track(bool was, bool now) {
     if (was != now) live_.fetch_add(now ? 1 : -1, std::memory_order_relaxed);
 }
 
-ColorWord Bitmap::Pixel(int x, int y) const {
-    if (!InBounds(x, y)) return 0;
-    const uint8_t* p = Row(y) + 3 * x;
-    return RgbOf(p[2], p[1], p[0]);
-}
-
-void Bitmap::SetPixel(int x, int y, ColorWord c) {
-    if (!InBounds(x, y)) return;
-    uint8_t* p = Row(y) + 3 * x;
-    p[0] = BlueOf(c);
-    p[1] = GreenOf(c);
-    p[2] = RedOf(c);
-}
-
 void Bitmap::Fill(ColorWord c) { FillRect(Rect{0, 0, width_ - 1, height_ - 1}, c); }
 
 void Bitmap::FillRect(const Rect& r, ColorWord c) {

@@ -46,9 +46,19 @@ public:
 
     bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     // Pixel (x, y) with y from the top; outside the picture reads black.
-    ColorWord Pixel(int x, int y) const;
+    ColorWord Pixel(int x, int y) const {
+        if (!InBounds(x, y)) return 0;
+        const uint8_t* p = Row(y) + 3 * x;
+        return RgbOf(p[2], p[1], p[0]);
+    }
     // Writes are ignored outside the picture.
-    void SetPixel(int x, int y, ColorWord c);
+    void SetPixel(int x, int y, ColorWord c) {
+        if (!InBounds(x, y)) return;
+        uint8_t* p = Row(y) + 3 * x;
+        p[0] = BlueOf(c);
+        p[1] = GreenOf(c);
+        p[2] = RedOf(c);
+    }
     void Fill(ColorWord c);
     void FillRect(const Rect& r, ColorWord c);
 

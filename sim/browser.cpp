@@ -118,6 +118,12 @@ void SimBrowser::Layout() {
 void SimBrowser::PaintPage(Bitmap& canvas, int x, int y) {
     int w = PageWidth(), h = PageHeight();
     if (w <= 0 || h <= 0) return;
+    if (zoom_ == 100 && x == 0 && y == 0 && canvas.Width() == w && canvas.Height() == h) {
+        // The page is the whole window: paint straight into it.
+        canvas.Fill(Rgb(0xFFFFFF));
+        if (painter_) painter_(canvas);
+        return;
+    }
     Bitmap page(w, h);
     page.Fill(Rgb(0xFFFFFF));
     if (painter_) {

@@ -8,7 +8,12 @@ GameInBrowser::GameInBrowser(SimPlatform& desktop, SimBrowser& browser, LottoGam
     : desktop_(desktop), browser_(browser), game_(game), noiseSeed_(noiseSeed), gameTime_(desktop.Now()) {
     browser_.SetPagePainter([this](Bitmap& page) {
         CatchUp();
-        Paste(page, painter_.Paint(game_, noiseSeed_++), 0, 0);
+        std::string key = game_.VisualKey();
+        if (shown_.Empty() || key != shownKey_) {
+            shown_ = painter_.Paint(game_, noiseSeed_++);
+            shownKey_ = std::move(key);
+        }
+        Paste(page, shown_, 0, 0);
     });
     browser_.SetPageMouse([this](const SimMouseEvent& e) {
         CatchUp();

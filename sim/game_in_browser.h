@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/sim/sim_platform.h"
 #include "sim/browser.h"
@@ -16,8 +17,9 @@ namespace tk::sim {
 
 class GameInBrowser {
 public:
-    // browser and game must outlive this; each painted frame gets its own
-    // noise, following from noiseSeed.
+    // browser and game must outlive this. Each new look of the page gets
+    // its own noise, following from noiseSeed; while nothing on the page
+    // changes, the same picture is shown again, as a screen would.
     GameInBrowser(SimPlatform& desktop, SimBrowser& browser, LottoGame& game, uint32_t noiseSeed);
     ~GameInBrowser();
     GameInBrowser(const GameInBrowser&) = delete;
@@ -34,6 +36,9 @@ private:
     uint32_t noiseSeed_;
     uint64_t gameTime_;
     Point pressedAt_{-1, -1};
+    // The page as last painted, and the game's look it shows.
+    Bitmap shown_;
+    std::string shownKey_;
 };
 
 }  // namespace tk::sim

@@ -1,5 +1,7 @@
 #include "sim/lotto_game.h"
 
+#include <string>
+
 #include <algorithm>
 
 #include "sim/lotto_layout.h"
@@ -447,6 +449,47 @@ void LottoGame::StartDrawAnimation() {
 void LottoGame::OpenPickRows(int rows) {
     for (int r = 0; r < rows && r < kPickRows; ++r)
         for (int i = 0; i < 8; ++i) closed_[r][i] = false;
+}
+
+namespace {
+template <typename T>
+void Put(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+}  // namespace
+
+std::string LottoGame::VisualKey() const {
+    std::string key;
+    key.reserve(512);
+    Put(key, screen_);
+    Put(key, pointer_);
+    Put(key, gamesFinished_);
+    Put(key, score_);
+    auto putNumber = [&key](const Number& n) {
+        Put(key, n.value);
+        Put(key, n.wild);
+        Put(key, n.daubed);
+    };
+    for (const Number& n : balls_) putNumber(n);
+    for (const Number& n : cells_) putNumber(n);
+    for (const Number& n : goals_) putNumber(n);
+    Put(key, claimed_);
+    Put(key, badge_);
+    Put(key, drawsLeft_);
+    Put(key, Animating());
+    Put(key, afterBonus_);
+    Put(key, extraOfferUsed_);
+    Put(key, offerHasNoThanks_);
+    Put(key, closed_);
+    Put(key, pickedPanel_);
+    Put(key, boxes_);
+    Put(key, settleBox_);
+    Put(key, boxPicks_);
+    Put(key, Settling());
+    Put(key, pickDone_);
+    Put(key, site_);
+    if (screen_ == GameScreen::kSiteLoading) Put(key, int(now_ / 125 % 8));
+    return key;
 }
 
 }  // namespace tk::sim

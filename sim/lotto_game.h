@@ -93,6 +93,8 @@ public:
     void Advance(int ms);
     ClickHit Click(Point page);
     const std::vector<ClickRecord>& Clicks() const { return clicks_; }
+    // Long runs count the clicks as they come and let the record go.
+    void ForgetClicks() { clicks_.clear(); }
     // The pointer over the page (buttons under it are drawn lit); (-1, -1)
     // when it is elsewhere.
     void SetPointer(Point page) { pointer_ = page; }
@@ -122,6 +124,11 @@ public:
     bool Settling() const { return settleMs_ > 0; }
     SiteButton Interstitial() const { return site_; }
     int Score() const { return score_; }
+
+    // Everything the page's picture depends on, as bytes: two moments with
+    // the same key look the same (time shows only as animations running
+    // or not, and as the loading spinner's step).
+    std::string VisualKey() const;
 
     // Puts the game straight onto a screen with a state typical of it,
     // for pictures and tests (the rules then go on from there).

@@ -1,7 +1,10 @@
 #include "sim/paint_tools.h"
 
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace tk::sim {
 
@@ -29,7 +32,11 @@ void FillGradient(Bitmap& b, const Rect& r, ColorWord top, ColorWord bottom) {
 }
 
 void FillRoundRect(Bitmap& b, const Rect& r, int radius, ColorWord c) {
-    for (int y = r.top; y <= r.bottom; ++y)
+    // The band between the corners' rows is solid.
+    const int solidTop = r.top + radius, solidBottom = r.bottom - radius;
+    if (solidTop <= solidBottom) b.FillRect(Rect{r.left, solidTop, r.right, solidBottom}, c);
+    for (int y = r.top; y <= r.bottom; ++y) {
+        if (y >= solidTop && y <= solidBottom) continue;
         for (int x = r.left; x <= r.right; ++x) {
             double dx = std::max({0.0, double(r.left + radius - x), double(x - (r.right - radius))});
             double dy = std::max({0.0, double(r.top + radius - y), double(y - (r.bottom - radius))});
@@ -40,6 +47,7 @@ void FillRoundRect(Bitmap& b, const Rect& r, int radius, ColorWord c) {
             double d = std::sqrt(dx * dx + dy * dy);
             Blend(b, x, y, c, std::clamp(radius + 0.5 - d, 0.0, 1.0));
         }
+    }
 }
 
 void FillRing(Bitmap& b, double cx, double cy, double inner, double outer, ColorWord c) {
@@ -57,8 +65,10 @@ void FillDisc(Bitmap& b, double cx, double cy, double radius, ColorWord c) {
 }
 
 void Paste(Bitmap& b, const Bitmap& picture, int x, int y) {
-    for (int py = 0; py < picture.Height(); ++py)
-        for (int px = 0; px < picture.Width(); ++px) b.SetPixel(x + px, y + py, picture.Pixel(px, py));
+    const int left = std::max(0, -x), right = std::min(picture.Width(), b.Width() - x);
+    if (left >= right) return;
+    for (int py = std::max(0, -y); py < picture.Height() && y + py < b.Height(); ++py)
+        std::memcpy(b.Row(y + py) + 3 * (x + left), picture.Row(py) + 3 * left, size_t(3) * (right - left));
 }
 
 void DrawWords(Bitmap& b, int x, int y, int width, int height, ColorWord ink) {
@@ -72,13 +82,35 @@ void DrawWords(Bitmap& b, int x, int y, int width, int height, ColorWord ink) {
 }
 
 void AddNoise(Bitmap& b, int amount, Random& rng) {
-    if (amount <= 0) return;
-    int span = 2 * amount + 1;
+    if (amount <= 0 || b.Empty()) return;
+    const int span = 2 * amount + 1;
+    // Random bytes made once; every row of every frame reads them from a
+    // place the painter's source picks, scaled into the span. A frame
+    // takes well over a million offsets, so drawing each one afresh
+    // would cost more than painting the frame.
+    static const std::vector<uint8_t> bytes = [] {
+        std::vector<uint8_t> t(size_t(1) << 20);
+        uint64_t state = 0x243F6A8885A308D3ull;
+        for (size_t i = 0; i < t.size(); i += 8) {
+            state += 0x9E3779B97F4A7C15ull;
+            uint64_t z = state;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            z ^= z >> 31;
+            for (int k = 0; k < 8; ++k) t[i + size_t(k)] = uint8_t(z >> (8 * k));
+        }
+        return t;
+    }();
+    const int n = b.Width() * 3;
+    if (size_t(n) > bytes.size()) return;
+    const size_t room = bytes.size() - size_t(n);
     for (int y = 0; y < b.Height(); ++y) {
+        const size_t at = (size_t(rng.Next()) << 15 | size_t(rng.Next())) % (room + 1);
+        const uint8_t* src = bytes.data() + at;
         uint8_t* row = b.Row(y);
-        for (int i = 0; i < b.Width() * 3; ++i) {
-            int v = row[i] + int(rng.Index(span)) - amount;
-            row[i] = uint8_t(std::clamp(v, 0, 255));
+        for (int i = 0; i < n; ++i) {
+            int v = int(row[i]) + ((int(src[i]) * span) >> 8) - amount;
+            row[i] = uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
         }
     }
 }

@@ -144,6 +144,34 @@ TEST(SimDesktop, CaptureShowsWhatCoversWhatAndChildrenClippedToTheirParent) {
     EXPECT_EQ(shot.Pixel(0, 0), Rgb(0x00FF00));
 }
 
+TEST(SimDesktop, AWindowWhollyHiddenIsNotPaintedButOnePartlyHiddenIs) {
+    SimPlatform d(200, 100);
+    WindowId under = Open(d, "Under", {10, 10, 110, 60}, false, kNoWindow, Rgb(0x00FF00));
+    int paints = 0;
+    d.Window(under)->paint = [&](Bitmap&) { ++paints; };
+    WindowId over = Open(d, "Over", {0, 0, 120, 70}, false, kNoWindow, Rgb(0x0000FF));
+    Bitmap shot;
+    ASSERT_TRUE(d.CopyScreen(0, 0, 199, 99, shot));
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(shot.Pixel(50, 30), Rgb(0x0000FF));
+
+    // Covering only the captured part of it is enough.
+    d.MoveWindow(over, 0, 0, 60, 70);
+    ASSERT_TRUE(d.CopyScreen(0, 0, 50, 50, shot));
+    EXPECT_EQ(paints, 0);
+    ASSERT_TRUE(d.CopyScreen(0, 0, 199, 99, shot));
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(shot.Pixel(30, 30), Rgb(0x0000FF));
+    EXPECT_EQ(shot.Pixel(80, 30), Rgb(0x00FF00));
+
+    // A hidden window hides nothing.
+    d.MoveWindow(over, 0, 0, 120, 70);
+    d.ShowWindow(over, kShowHide);
+    ASSERT_TRUE(d.CopyScreen(0, 0, 199, 99, shot));
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(shot.Pixel(50, 30), Rgb(0x00FF00));
+}
+
 TEST(SimDesktop, SizingKeepsThePlaceAndMovingCarriesTheChildren) {
     SimPlatform d(800, 600);
     WindowId w = Open(d, "W", {100, 100, 400, 300});

@@ -80,5 +80,25 @@ TEST(SimGameInBrowser, TheGamesTimeFollowsTheDesktopsClock) {
     EXPECT_EQ(d.game.Screen(), GameScreen::kStartDialog);
 }
 
+TEST(SimGameInBrowser, AnUnchangedPageIsShownAgainAndAnyChangeRepaintsIt) {
+    Desk d(GameScreen::kStartDialog);
+    d.desktop.RunFor(100);
+    Bitmap first = d.Capture();
+    d.desktop.RunFor(500);
+    EXPECT_TRUE(d.Capture() == first);  // the same noise too: nothing moved
+
+    const Point start = CentreOf(DetectorRect(3, kDialogOrigin));
+    d.desktop.UserMoveTo(d.PageToScreen(start));  // lights START
+    Bitmap lit = d.Capture();
+    EXPECT_FALSE(lit == first);
+    d.desktop.RunFor(100);
+    EXPECT_TRUE(d.Capture() == lit);
+
+    d.UserClicks(start);
+    d.desktop.RunFor(100);
+    EXPECT_EQ(d.game.Screen(), GameScreen::kPlay);
+    EXPECT_FALSE(d.Capture() == lit);
+}
+
 }  // namespace
 }  // namespace tk::sim

@@ -114,9 +114,20 @@ void SimPlatform::Compose(Bitmap& out, int left, int top) const {
     out.Fill(0);
     Blit(screen_, left, top, out, 0, 0, out.Width(), out.Height());
     Rect clip{left, top, left + out.Width(), top + out.Height()};
-    for (WindowId id : zOrder_) {
-        const SimWindow& w = windows_.at(id);
-        if ((w.style & kStyleVisible) && !(w.style & kStyleMinimize)) DrawTree(w, out, left, top, clip);
+    auto shown = [](const SimWindow& w) { return (w.style & kStyleVisible) && !(w.style & kStyleMinimize); };
+    for (size_t i = 0; i < zOrder_.size(); ++i) {
+        const SimWindow& w = windows_.at(zOrder_[i]);
+        if (!shown(w)) continue;
+        // Windows are opaque: one wholly hidden behind a window above it
+        // need not be painted.
+        const Rect part = Intersect(w.rect, clip);
+        bool hidden = false;
+        for (size_t j = i + 1; j < zOrder_.size() && !hidden; ++j) {
+            const SimWindow& above = windows_.at(zOrder_[j]);
+            hidden = shown(above) && above.rect.left <= part.left && above.rect.top <= part.top &&
+                     above.rect.right >= part.right && above.rect.bottom >= part.bottom;
+        }
+        if (!hidden) DrawTree(w, out, left, top, clip);
     }
 }
 
