@@ -1,27 +1,24 @@
 #!/usr/bin/env bash
-# The program's main job as far as it is built: sets up the machine, builds
-# the command-line tool, takes a picture of the simulated game in a
-# simulated Chrome window, reads it as the program does and decides the
-# next move. Pictures and readings go to ./demo-out/.
+# The program's main job: AutoPlay. Sets up the machine, builds the
+# command-line tool (optimised), and lets the program play three games of
+# the simulated game in a simulated Chrome window on a simulated desktop,
+# in virtual time: it starts as the Windows program starts, monitors the
+# game, resets the browser's zoom and sizes its page, then plays by
+# AutoPlay until three games are counted. Prints what the status line
+# shows (the elapsed time once a minute), a line per game and a summary;
+# every 40th play step's screen and hint panel go to ./demo-out/frames/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/bootstrap.sh
-cmake --preset native >/dev/null
-cmake --build --preset native --target ticketeer-tool
-TOOL=build/native/ticketeer-tool
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target ticketeer-tool
 OUT=demo-out
+rm -rf "$OUT/frames"
 mkdir -p "$OUT"
-for screen in game-over play-midgame tile-panel; do
-  echo "== $screen"
-  "$TOOL" simshot --seed 7 --screen "$screen" --out "$OUT/$screen.png" --truth "$OUT/$screen-truth.json" \
-      --before-out "$OUT/$screen-before.png"
-  "$TOOL" read "$OUT/$screen.png" --before "$OUT/$screen-before.png" > "$OUT/$screen-read.json"
-  if sed 's/"located":[a-z]*,//' "$OUT/$screen-read.json" | cmp -s - "$OUT/$screen-truth.json"; then
-    echo "read: the same as the game's truth"
-  else
-    echo "read: DIFFERS from the game's truth (see $OUT/$screen-read.json)"
-  fi
-  head -c 120 "$OUT/$screen-read.json"; echo " ..."
-  echo "decision: $("$TOOL" solve "$OUT/$screen-read.json" | tr '\n' ' ')"
-done
-echo "pictures and readings are in $OUT/"
+set +e
+build/bench/ticketeer-tool autoplay --games 3 --seed 7 --frames "$OUT/frames" --every 40 |
+  awk '!/ status 1: / || / status 1: [0-9][0-9]:[0-9][0-9]:00$/'
+code=${PIPESTATUS[0]}
+set -e
+echo "screens and hint panels of the run are in $OUT/frames/"
+exit "$code"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine and runs the whole test suite: the native build
 # (with AddressSanitizer and UBSan), the ThreadSanitizer run of the
-# threaded tests, and the Windows build's tests under Wine.
+# threaded tests, the Windows build's tests under Wine, and the AutoPlay
+# soak (eight virtual hours over three seeds, optimised build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,3 +25,8 @@ cmake --build --preset win64
 # start a process at all (no output, exit at once); a real failure fails
 # twice and still fails the run.
 ./scripts/with-wine-display.sh ctest --preset win64 --repeat until-pass:2
+
+echo "== AutoPlay soak: 8 virtual hours at play speed 1 over three seeds"
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target ticketeer-tool
+./scripts/soak.sh build/bench/ticketeer-tool 8 101 202 303

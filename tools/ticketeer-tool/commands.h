@@ -19,5 +19,6 @@ int CmdRead(const Words& words);
 int CmdText(const Words& words);
 int CmdNumber(const Words& words);
 int CmdTeachGlyphs(const Words& words);
+int CmdAutoplay(const Words& words);
 
 }  // namespace tk::tool

@@ -33,6 +33,9 @@ const Command kCommands[] = {
     {"number", tk::tool::CmdNumber, "number TEXT"},
     {"teach-glyphs", tk::tool::CmdTeachGlyphs,
      "teach-glyphs LOG --font ID --into FILE [--as N=C ...]"},
+    {"autoplay", tk::tool::CmdAutoplay,
+     "autoplay [--games N] [--hours H] [--seed S] [--speed 1..10] [--ini PATH] "
+     "[--browser chrome|firefox|ie] [--frames DIR] [--every K] [--quiet]"},
 };
 
 void Usage(FILE* out) {

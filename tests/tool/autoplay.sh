@@ -1,0 +1,57 @@
+#!/bin/bash
+# ticketeer-tool autoplay: a short headless run against the simulated game
+# ends by itself with the summary line in its fixed form, writes frames
+# when asked, takes its settings from --ini, and refuses bad options with
+# one line and exit code 2.
+# Usage: autoplay.sh TOOL SOURCE_DIR
+set -u
+tool=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+summary_re='^summary: games=([0-9]+) gameovers=([0-9]+) clicks=([0-9]+) stray=([0-9]+) outside=([0-9]+) misreads=([0-9]+) virtual=[0-9]{2}:[0-9]{2}:[0-9]{2} real=[0-9]+\.[0-9]{2}s$'
+
+# One game in Firefox with frames: exit 0, one summary line, counts agree.
+"$tool" autoplay --games 1 --seed 5 --speed 2 --browser firefox --frames "$dir/frames" --every 20 \
+    > "$dir/out.txt" 2> "$dir/err.txt" || fail "one game: exit code $? ($(cat "$dir/err.txt"))"
+line=$(grep '^summary:' "$dir/out.txt")
+[[ $line =~ $summary_re ]] || fail "summary line has the wrong form: '$line'"
+[ "${BASH_REMATCH[1]}" = 1 ] || fail "games: $line"
+[ "${BASH_REMATCH[2]}" = 1 ] || fail "gameovers: $line"
+[ "${BASH_REMATCH[3]}" -gt 10 ] || fail "too few clicks: $line"
+[ "${BASH_REMATCH[5]}" = 0 ] || fail "clicks outside the game: $line"
+[ "${BASH_REMATCH[6]}" = 0 ] || fail "readings differed from the truth: $line"
+[ "$(tail -n 1 "$dir/out.txt")" = "$line" ] || fail "the summary is not the last line"
+grep -q ' status 0: Monitoring game\.\.\.$' "$dir/out.txt" || fail "no monitoring status"
+grep -q ' status 0: Playing\.\.\.$' "$dir/out.txt" || fail "no playing status"
+grep -q ' status 2: Games: 1$' "$dir/out.txt" || fail "the game was not counted in the status"
+grep -q ' game 1 counted: gameovers=1 ' "$dir/out.txt" || fail "no progress line"
+grep -q 'zoom 125% -> 100%' "$dir/out.txt" || fail "the zoom was not reset: $(grep browser: "$dir/out.txt")"
+shots=$(ls "$dir/frames" | grep -c -- '-screen\.png$')
+panels=$(ls "$dir/frames" | grep -c -- '-panel\.png$')
+[ "$shots" -gt 0 ] && [ "$shots" = "$panels" ] || fail "frames: $shots screens, $panels panels"
+head -c 8 "$dir/frames/step-000020-panel.png" | od -An -c | grep -q 'P   N   G' || fail "the panel frame is no PNG"
+
+# Chrome: the page is sized to the game's 848 x 600.
+"$tool" autoplay --games 1 --seed 6 --quiet > "$dir/chrome.txt" 2>&1 || fail "chrome: exit code $?"
+grep -q 'page 856x612 -> 848x600' "$dir/chrome.txt" || fail "chrome page not sized: $(grep browser: "$dir/chrome.txt")"
+grep -q ' status ' "$dir/chrome.txt" && fail "--quiet still printed status lines"
+
+# Settings from a file: play again off stops AutoPlay at the first game over.
+printf '[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\n[SPEED]\r\nPlaySpeed:=1\r\n' > "$dir/Norvane.ini"
+"$tool" autoplay --games 5 --seed 8 --ini "$dir/Norvane.ini" --quiet > "$dir/ini.txt" 2>&1 ||
+    fail "--ini: exit code $? ($(tail -n 3 "$dir/ini.txt"))"
+grep -q '^AutoPlay stopped by itself' "$dir/ini.txt" || fail "--ini: AutoPlay did not stop at the game over"
+grep -q '^summary: games=1 gameovers=1 ' "$dir/ini.txt" || fail "--ini: $(tail -n 1 "$dir/ini.txt")"
+
+# Bad options: one line on stderr, exit code 2, no run.
+for args in "--speed 0" "--speed 11" "--browser opera" "--games 0" "--hours 0" "--hours x" \
+            "--ini $dir/missing.ini" "--every 0" "extra" "--frames /proc/none/x"; do
+    "$tool" autoplay $args > "$dir/bad.txt" 2> "$dir/bad.err"
+    code=$?
+    [ "$code" = 2 ] || fail "'$args': exit code $code"
+    [ "$(wc -l < "$dir/bad.err")" = 1 ] || fail "'$args': not one line: $(cat "$dir/bad.err")"
+    [ -s "$dir/bad.txt" ] && fail "'$args': printed output"
+done
+echo "autoplay: ok"
