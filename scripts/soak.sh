@@ -8,8 +8,10 @@
 #     virtual minutes),
 #   - AutoPlay ran the whole time and no click hit nothing on a screen the
 #     program had read in full,
-#   - the live bitmaps and the heap in use are the same at the end as after
-#     the first hour (the heap may move by 1 MiB).
+#   - the live bitmaps and the heap in use stay flat from the first hour to
+#     the end: the heap may move by 1 MiB, the bitmaps by 5 (the reader
+#     keeps a picture of each screen element the first time it sees it, so
+#     an element first seen late adds one; a leak would add thousands).
 # Prints a table of the figures; exits 1 when any run failed.
 #   scripts/soak.sh TOOL [HOURS] [SEED ...]
 set -uo pipefail
@@ -64,7 +66,8 @@ for s in "${SEEDS[@]}"; do
   grep -q '^AutoPlay stopped by itself' "$out" && why+=" AutoPlay stopped;"
   grep -q '^stuck:' "$out" && why+=" $(grep '^stuck:' "$out");"
   [ "$(field stray-aimed "$details")" = 0 ] || why+=" stray aimed clicks: $(field stray-aimed "$details");"
-  [ "$firstBitmaps" = "$lastBitmaps" ] || why+=" bitmaps $firstBitmaps -> $lastBitmaps;"
+  [ -n "$firstBitmaps" ] && [ $((${lastBitmaps:-0} - firstBitmaps)) -le 5 ] ||
+    why+=" bitmaps $firstBitmaps -> $lastBitmaps;"
   if [ "${firstHeap:--1}" -ge 0 ] && [ "${growth#-}" -gt 1048576 ]; then why+=" heap moved by $growth bytes;"; fi
   if [ -n "$why" ]; then
     echo "  seed $s FAILED:$why"
