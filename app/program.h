@@ -28,10 +28,12 @@ struct Program {
         StartProgram(ctx, controller, host, display, mainWindow, iniPath);
     }
 
+    // Made in this order and taken down the other way round: the panel
+    // first, then the game screen, then the engine.
     Context ctx;
     ControllerHost& host;
-    GameScreen screen{ctx};
     Engine engine{ctx};
+    GameScreen screen{ctx};
     NorvaneDisplay display{ctx};
     StatusLine status;
     PlayController controller{ctx, screen, engine, display, status, host};
