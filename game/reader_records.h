@@ -27,6 +27,8 @@ struct mainType {
     int32_t number = 0;    // 0 when blank or wild
     int32_t x = -1;        // the point to click for this item
     int32_t y = -1;
+
+    friend bool operator==(const mainType&, const mainType&) = default;
 };
 
 struct ReaderLists {

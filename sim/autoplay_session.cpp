@@ -4,7 +4,6 @@
 
 #include "app/headless_host.h"
 #include "app/program.h"
-#include "platform/files.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/desktop_windows.h"
 #include "sim/game_in_browser.h"
@@ -49,20 +48,6 @@ bool OpenOtherWindows(SimPlatform& desk) {
     return true;
 }
 
-bool SamePoints(const std::vector<Point>& a, const std::vector<Point>& b) { return a == b; }
-
-bool SameItems(const std::vector<mainType>& a, const std::vector<mainType>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const mainType &x = a[i], &y = b[i];
-        if (x.marked != y.marked || x.onBoard != y.onBoard || x.wild != y.wild || x.number != y.number ||
-            x.x != y.x || x.y != y.y)
-            return false;
-    }
-    return true;
-}
-
-
 }  // namespace
 
 std::string VirtualClock(uint64_t ms) {
@@ -96,18 +81,11 @@ AutoPlaySession::AutoPlaySession(const AutoPlayOptions& options) : options_(opti
 AutoPlaySession::~AutoPlaySession() = default;
 
 AutoPlayReport AutoPlaySession::Run() {
-    // The settings file is read once into the desktop's own file store, so
-    // that nothing the run does touches the disk.
+    // The settings file lives in the desktop's own file store, so that
+    // nothing the run does touches the disk.
     auto files = std::make_unique<MemoryFiles>();
-    std::string ini = options_.iniPath;
-    if (!ini.empty()) {
-        std::string data;
-        if (files::Read(ini, data)) {
-            size_t cut = ini.find_last_of("\\/");
-            files->AddFolder(cut == std::string::npos ? std::string() : ini.substr(0, cut));
-            files->Write(ini, data);
-        }
-    }
+    const std::string& ini = options_.iniPath;
+    if (!ini.empty()) files->files_[ini] = options_.iniText;
     parts_ = std::make_unique<Parts>(options_);
     Parts& p = *parts_;
     SimPlatform& desk = p.desk;
@@ -177,14 +155,14 @@ AutoPlayReport AutoPlaySession::Run() {
         const bool located = p.program.screen.discovery.gameFound;
         const ReaderLists& r = p.program.ctx.reader;
         std::string wrong;
-        if ((located ? p.program.screen.discovery.ScreenKind : 0) != truth.kind) wrong += " kind";
+        if ((located ? kind : 0) != truth.kind) wrong += " kind";
         if (located && !(p.program.screen.GameOrigin == truth.origin)) wrong += " origin";
         if (state != truth.state) wrong += " state";
-        if (!SamePoints(r.PickList, truth.pickList)) wrong += " pick-list";
-        if (!SamePoints(r.ColorPickList, truth.colorPickList)) wrong += " colour-pick-list";
-        if (!SamePoints(r.ClaimPoints, truth.claimPoints)) wrong += " claim-points";
-        if (!SameItems(r.Board, truth.board)) wrong += " board";
-        if (!SameItems(r.Goals, truth.goals)) wrong += " goals";
+        if (r.PickList != truth.pickList) wrong += " pick-list";
+        if (r.ColorPickList != truth.colorPickList) wrong += " colour-pick-list";
+        if (r.ClaimPoints != truth.claimPoints) wrong += " claim-points";
+        if (r.Board != truth.board) wrong += " board";
+        if (r.Goals != truth.goals) wrong += " goals";
         if (wrong.empty()) return;
         ++report.misreads;
         if (report.firstMisread.empty())
@@ -249,7 +227,7 @@ AutoPlayReport AutoPlaySession::Run() {
                                     report.misreads});
         }
         if (onHour && report.virtualMs >= nextHour) {
-            onHour(report.virtualMs, report);
+            onHour(report.virtualMs);
             nextHour += kHourMs;
         }
         if (!p.program.ctx.play.autoPlay) {
@@ -265,10 +243,8 @@ AutoPlayReport AutoPlaySession::Run() {
             (report.games == report.gameOvers || report.virtualMs >= options_.limitMs + kSettleMs))
             break;
     }
-    report.liveBitmaps = Bitmap::LiveCount();
-    if (onHour) onHour(report.virtualMs, report);
+    if (onHour) onHour(report.virtualMs);
     return report;
 }
 
 }  // namespace tk::sim
-

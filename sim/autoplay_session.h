@@ -27,7 +27,8 @@ struct AutoPlayOptions {
     uint64_t limitMs = 0;        // virtual time limit; 0: none
     uint32_t seed = 1;           // the game's seed (and the page noise)
     int speed = 0;               // playSpeed 1..10; 0 keeps the settings' value
-    std::string iniPath;         // a settings file on disk; empty: defaults
+    std::string iniPath;         // where the settings file lies; empty: defaults
+    std::string iniText;         // and what it holds
     BrowserKind browser = BrowserKind::kChrome;
     uint64_t monitorMs = 6000;   // monitoring before AutoPlay is pressed
     uint64_t stuckMs = 10 * 60 * 1000;  // no progress for this long fails the run
@@ -58,7 +59,6 @@ struct AutoPlayReport {
     bool started = false;   // AutoPlay came on when pressed
     bool stuck = false;     // the game made no progress for stuckMs
     bool stoppedByItself = false;  // AutoPlay went off before the end
-    long liveBitmaps = 0;   // bitmaps alive at the end
     std::string firstMisread;  // what the first misread got wrong
     std::string zoomAndPage;   // how the browser was put right
 };
@@ -82,7 +82,7 @@ public:
     int frameEvery = 0;
     std::function<void(uint64_t step, const Bitmap& screen, const Bitmap& panel)> onFrame;
     // Every hour of virtual time and at the end (for watching memory).
-    std::function<void(uint64_t virtualMs, const AutoPlayReport& sofar)> onHour;
+    std::function<void(uint64_t virtualMs)> onHour;
 
     AutoPlayReport Run();
 

@@ -20,8 +20,7 @@ Rect OuterRectForPage(BrowserKind kind, int x, int y, int pageWidth, int pageHei
     return Rect{x, y, x + f.left + pageWidth + f.right, y + f.top + pageHeight + f.bottom};
 }
 
-namespace {
-const char* ClassOf(BrowserKind kind) {
+const char* BrowserClassName(BrowserKind kind) {
     switch (kind) {
         case BrowserKind::kChrome: return "Chrome_WidgetWin_1";
         case BrowserKind::kFirefox: return "MozillaWindowClass";
@@ -29,6 +28,8 @@ const char* ClassOf(BrowserKind kind) {
         default: return "IEFrame";
     }
 }
+
+namespace {
 
 const char* NameOf(BrowserKind kind) {
     switch (kind) {
@@ -44,7 +45,7 @@ SimBrowser::SimBrowser(SimPlatform& desktop, BrowserKind kind, const Rect& outer
                        const std::string& pageTitle)
     : desktop_(desktop), kind_(kind) {
     SimWindowSpec spec;
-    spec.className = ClassOf(kind);
+    spec.className = BrowserClassName(kind);
     spec.title = pageTitle + " - " + NameOf(kind);
     spec.rect = outer;
     window_ = desktop_.NewWindow(spec);

@@ -18,6 +18,9 @@ namespace tk::sim {
 
 enum class BrowserKind { kChrome, kFirefox, kInternetExplorer };
 
+// The class name of the browser's top-level window.
+const char* BrowserClassName(BrowserKind kind);
+
 // Frame thickness around the page area, in pixels.
 struct BrowserFrame {
     int left, top, right, bottom;

@@ -1,6 +1,5 @@
 #include "sim/paint_tools.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -23,20 +23,12 @@
 namespace tk::tool {
 namespace {
 
-
 double ParseHours(const std::string& text) {
     char* end = nullptr;
     double h = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || !std::isfinite(h) || h <= 0 || h > 1000)
         throw Failure("--hours: '" + text + "' is not a number of hours above 0 and at most 1000");
     return h;
-}
-
-sim::BrowserKind BrowserOf(const std::string& name) {
-    if (name == "chrome") return sim::BrowserKind::kChrome;
-    if (name == "firefox") return sim::BrowserKind::kFirefox;
-    if (name == "ie") return sim::BrowserKind::kInternetExplorer;
-    throw Failure("--browser must be chrome, firefox or ie, not '" + name + "'");
 }
 
 // Bytes the allocator has handed out and not yet taken back; -1 where the
@@ -64,11 +56,10 @@ int CmdAutoplay(const Words& words) {
     if (hours) o.limitMs = uint64_t(std::llround(ParseHours(args.Value("hours")) * 3600000.0));
     o.seed = uint32_t(args.Int("seed", 1, 0, 0x7FFFFFFF));
     o.speed = args.Int("speed", 0, 1, 10);
-    o.browser = BrowserOf(args.Has("browser") ? args.Value("browser") : "chrome");
+    o.browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
     if (args.Has("ini")) {
         o.iniPath = args.Value("ini");
-        std::string data;
-        if (!files::Read(o.iniPath, data)) throw Failure("cannot read the settings file " + o.iniPath);
+        if (!files::Read(o.iniPath, o.iniText)) throw Failure("cannot read the settings file " + o.iniPath);
     }
     const int every = args.Int("every", 25, 1, 1000000);
     std::string frames = args.Has("frames") ? args.Value("frames") : "";
@@ -98,7 +89,7 @@ int CmdAutoplay(const Words& words) {
                     (unsigned long long)g.stray, (unsigned long long)g.misreads);
         std::fflush(stdout);
     };
-    session.onHour = [](uint64_t ms, const sim::AutoPlayReport&) {
+    session.onHour = [](uint64_t ms) {
         std::printf("%s memory: bitmaps=%ld heap=%lld\n", sim::VirtualClock(ms).c_str(), Bitmap::LiveCount(), HeapInUse());
         std::fflush(stdout);
     };

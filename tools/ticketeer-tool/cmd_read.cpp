@@ -17,27 +17,15 @@
 namespace tk::tool {
 namespace {
 
-struct BrowserLook {
-    sim::BrowserKind kind;
-    const char* className;
-};
-
-BrowserLook LookOf(const std::string& name) {
-    if (name == "chrome") return {sim::BrowserKind::kChrome, "Chrome_WidgetWin_1"};
-    if (name == "firefox") return {sim::BrowserKind::kFirefox, "MozillaWindowClass"};
-    if (name == "ie") return {sim::BrowserKind::kInternetExplorer, "IEFrame"};
-    throw Failure("--browser must be chrome, firefox or ie, not '" + name + "'");
-}
-
 // A browser window on the simulated desktop whose pixels are a picture
 // taken of one (one pixel wider and taller than the window, as the stored
 // snapshot is).
 class HostedWindow {
 public:
-    HostedWindow(sim::SimPlatform& platform, const BrowserLook& look, const Bitmap& first)
-        : platform_(platform), kind_(look.kind) {
+    HostedWindow(sim::SimPlatform& platform, sim::BrowserKind kind, const Bitmap& first)
+        : platform_(platform), kind_(kind) {
         sim::SimWindowSpec spec;
-        spec.className = look.className;
+        spec.className = sim::BrowserClassName(kind);
         spec.title = "Lottso! Express";
         spec.rect = Rect{kLeft, kTop, kLeft + first.Width() - 1, kTop + first.Height() - 1};
         window_ = platform.NewWindow(spec);
@@ -100,7 +88,7 @@ bool LocateAsMonitoringWould(sim::SimPlatform& platform, GameScreen& screen) {
 int CmdRead(const Words& words) {
     Args args(words, {"browser", "before"}, {});
     args.ExpectPositional(1);
-    BrowserLook look = LookOf(args.Has("browser") ? args.Value("browser") : "chrome");
+    sim::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
     std::vector<Bitmap> before;
     for (const std::string& path : args.Values("before")) before.push_back(LoadPicture(path));
     Bitmap picture = LoadPicture(args.Positional(0, "SCREEN"));
@@ -111,7 +99,7 @@ int CmdRead(const Words& words) {
     sim::SimPlatform platform(screenW, screenH);
     Context ctx(platform);
     GameScreen screen(ctx);
-    HostedWindow window(platform, look, before.empty() ? picture : before.front());
+    HostedWindow window(platform, browser, before.empty() ? picture : before.front());
 
     for (const Bitmap& frame : before) {
         window.Show(frame);

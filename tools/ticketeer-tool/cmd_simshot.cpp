@@ -18,13 +18,6 @@
 namespace tk::tool {
 namespace {
 
-sim::BrowserKind ParseBrowser(const std::string& name) {
-    if (name == "chrome") return sim::BrowserKind::kChrome;
-    if (name == "firefox") return sim::BrowserKind::kFirefox;
-    if (name == "ie") return sim::BrowserKind::kInternetExplorer;
-    throw Failure("--browser must be chrome, firefox or ie, not '" + name + "'");
-}
-
 void WriteText(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;

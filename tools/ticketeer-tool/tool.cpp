@@ -117,4 +117,11 @@ Bitmap LoadPicture(const std::string& path) {
     return out;
 }
 
+sim::BrowserKind ParseBrowser(const std::string& name) {
+    if (name == "chrome") return sim::BrowserKind::kChrome;
+    if (name == "firefox") return sim::BrowserKind::kFirefox;
+    if (name == "ie") return sim::BrowserKind::kInternetExplorer;
+    throw Failure("--browser must be chrome, firefox or ie, not '" + name + "'");
+}
+
 }  // namespace tk::tool

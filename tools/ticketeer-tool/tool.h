@@ -8,6 +8,7 @@
 
 #include "core/bitmap.h"
 #include "core/types.h"
+#include "sim/browser.h"
 
 namespace tk::tool {
 
@@ -44,6 +45,8 @@ int ParseInt(const std::string& text, const std::string& what, int min, int max)
 Rect ParseArea(const std::string& text);
 // "0xRRGGBB" (or "RRGGBB") into the platform's colour word.
 ColorWord ParseColour(const std::string& text);
+// "chrome", "firefox" or "ie", the values of --browser.
+sim::BrowserKind ParseBrowser(const std::string& name);
 // Reads a BMP or PNG file.
 Bitmap LoadPicture(const std::string& path);
 
