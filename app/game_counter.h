@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/reader_records.h"
+#include "core/game_records.h"
 
 namespace tk {
 

@@ -13,8 +13,8 @@
 #include "app/elapsed_time.h"
 #include "app/game_counter.h"
 #include "core/types.h"
-#include "engine/action_list.h"
-#include "game/reader_records.h"
+#include "core/actions.h"
+#include "core/game_records.h"
 
 namespace tk {
 

@@ -6,7 +6,7 @@
 #include "core/play_state.h"
 #include "core/random.h"
 #include "diag/debug_log.h"
-#include "game/reader_records.h"
+#include "core/game_records.h"
 #include "game/screen_pictures.h"
 #include "platform/platform.h"
 #include "settings/settings.h"

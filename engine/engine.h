@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/context.h"
-#include "engine/action_list.h"
-#include "game/reader_records.h"
+#include "core/actions.h"
+#include "core/game_records.h"
 
 namespace tk {
 

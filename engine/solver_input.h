@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "game/reader_records.h"
+#include "core/game_records.h"
 
 namespace tk {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/reader_records.h"
+#include "core/game_records.h"
 
 namespace tk {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/types.h"
-#include "engine/action_list.h"
-#include "game/reader_records.h"
+#include "core/actions.h"
+#include "core/game_records.h"
 #include "textrecog/text_recog.h"
 
 namespace tk {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/reader_records.h"
+#include "core/game_records.h"
 
 namespace tk {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "game/reader_records.h"
+#include "core/game_records.h"
 #include "sim/lotto_game.h"
 
 namespace tk::sim {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/reader_records.h"
+#include "core/game_records.h"
 
 namespace tk::test {
 

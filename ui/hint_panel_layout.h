@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/types.h"
-#include "game/reader_records.h"
+#include "core/game_records.h"
 
 namespace tk {
 

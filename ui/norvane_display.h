@@ -12,8 +12,8 @@
 
 #include "core/bitmap.h"
 #include "core/types.h"
-#include "engine/action_list.h"
-#include "game/reader_records.h"
+#include "core/actions.h"
+#include "core/game_records.h"
 
 namespace tk {
 

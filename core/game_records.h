@@ -1,7 +1,7 @@
-// What the screen reader leaves for the engine: the 26-position screen
-// state, the records of the play screen and the lists of points it offers
-// for clicking. The reader owns and fills them; one instance lives in the
-// Context.
+// What a reading of the game gives: the 26-position screen state, the
+// records of the play screen and the lists of points it offers for
+// clicking. The screen reader fills them and the engine decides from them;
+// the simulated game states its own truth in the same shapes.
 #pragma once
 
 #include <cstdint>
