@@ -2,7 +2,7 @@
 
 #include "app/automation_date.h"
 #include "app/status_line.h"
-#include "core/context.h"
+#include "app/context.h"
 #include "engine/engine.h"
 #include "game/game_screen.h"
 #include "game/screen_state_position.h"
@@ -219,7 +219,7 @@ void PlayController::HoldWatch() {
         holdWatchStarted = true;
         lastCursorMoveTick = now;
     }
-    if (IsPrimaryButtonDown(ctx_, 0) && ctx_.play.autoPlay) {
+    if (IsPrimaryButtonDown(ctx_.platform, 0) && ctx_.play.autoPlay) {
         Point pointer;
         p.GetCursorPos(pointer);
         if (PointDistance(lastCursorPos.x, lastCursorPos.y, pointer.x, pointer.y) > kHoldMoveTolerance) {
@@ -237,7 +237,7 @@ void PlayController::HoldWatch() {
 
 void PlayController::OnKeepInFrontTimer() {
     Kill(kTimerKeepInFront);
-    if (screen_.IsGameInFront() || IsPrimaryButtonDown(ctx_, 0)) {
+    if (screen_.IsGameInFront() || IsPrimaryButtonDown(ctx_.platform, 0)) {
         Arm(kTimerKeepInFront, kFrontCheckMs);
     } else if (!frontPending) {
         frontPending = true;

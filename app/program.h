@@ -10,7 +10,7 @@
 #include "app/play_controller.h"
 #include "app/program_start.h"
 #include "app/status_line.h"
-#include "core/context.h"
+#include "app/context.h"
 #include "engine/engine.h"
 #include "game/game_screen.h"
 #include "ui/norvane_display.h"
@@ -32,9 +32,9 @@ struct Program {
     // first, then the game screen, then the engine.
     Context ctx;
     ControllerHost& host;
-    Engine engine{ctx};
-    GameScreen screen{ctx};
-    NorvaneDisplay display{ctx};
+    Engine engine{ctx.platform, ctx.play, ctx.reader, ctx.settings, ctx.random};
+    GameScreen screen{ctx.ScreenDeps()};
+    NorvaneDisplay display{ctx.pictures, ctx.play, ctx.settings};
     StatusLine status;
     PlayController controller{ctx, screen, engine, display, status, host};
 };

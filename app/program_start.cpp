@@ -2,7 +2,7 @@
 
 #include "app/controller_host.h"
 #include "app/play_controller.h"
-#include "core/context.h"
+#include "app/context.h"
 #include "game/game_screen.h"
 #include "platform/platform_codes.h"
 #include "settings/settings.h"

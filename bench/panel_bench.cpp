@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "platform/sim/sim_platform.h"
 #include "ui/hint_panel_layout.h"
 #include "ui/norvane_display.h"
@@ -26,7 +26,7 @@ void PaintPanel(benchmark::State& state, int pictureWidth, int pictureHeight, in
     ctx.play.targetX = pictureWidth / 2;
     ctx.play.targetY = pictureHeight / 2;
 
-    NorvaneDisplay display(ctx);
+    NorvaneDisplay display(ctx.pictures, ctx.play, ctx.settings);
     std::string screenState(kScreenStateLength, '.');
     screenState[size_t(element)] = 'X';
     display.SetScreenState(screenState);

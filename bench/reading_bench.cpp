@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "game/game_screen.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/play_screen_fields.h"
@@ -17,7 +17,7 @@ using test::GameSnapshot;
 void RunPass(benchmark::State& state, int kind, const std::function<void(GameSnapshot&)>& draw) {
     sim::SimPlatform platform;
     Context ctx(platform);
-    GameScreen screen(ctx);
+    GameScreen screen(ctx.ScreenDeps());
     screen.gameWindow = platform.AddWindow(Rect{0, 0, 1399, 699});
     GameSnapshot snap;
     draw(snap);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/digit_masks.h"
 #include "sim/draw_digit.h"
@@ -74,21 +74,21 @@ struct PlayScreen {
 
 void BM_BallReading(benchmark::State& state) {
     PlayScreen screen;
-    TextRecog recog(screen.ctx);
+    TextRecog recog(screen.ctx.Pixels(), screen.ctx.debugLog, screen.ctx.glyphDumps);
     for (auto _ : state) benchmark::DoNotOptimize(screen.ReadOne(recog, screen.reads[0]));
 }
 BENCHMARK(BM_BallReading);
 
 void BM_CellReading(benchmark::State& state) {
     PlayScreen screen;
-    TextRecog recog(screen.ctx);
+    TextRecog recog(screen.ctx.Pixels(), screen.ctx.debugLog, screen.ctx.glyphDumps);
     for (auto _ : state) benchmark::DoNotOptimize(screen.ReadOne(recog, screen.reads[6]));
 }
 BENCHMARK(BM_CellReading);
 
 void BM_PlayScreenReadings(benchmark::State& state) {
     PlayScreen screen;
-    TextRecog recog(screen.ctx);
+    TextRecog recog(screen.ctx.Pixels(), screen.ctx.debugLog, screen.ctx.glyphDumps);
     for (auto _ : state)
         for (const Read& r : screen.reads) benchmark::DoNotOptimize(screen.ReadOne(recog, r));
     state.counters["readings"] = double(screen.reads.size());

@@ -1,5 +1,6 @@
-// The program-wide run-time state. One instance lives in the Context; the
-// subsystems read and write its fields directly.
+// The run-time flags the floors of the program share: the controller's
+// play mode, discovery's and the performer's flags, and the solver's
+// hand-over. One instance lives in the run's Context.
 #pragma once
 
 #include <atomic>
@@ -32,10 +33,6 @@ struct PlayState {
     PlayState() = default;
     PlayState(const PlayState&) = delete;
     PlayState& operator=(const PlayState&) = delete;
-
-    // Per-channel tolerance of the template searches and FindColorPixel.
-    // Each detector sets it before its searches and puts it back to 0.
-    int ColorTolerance = 0;
 
     // --- play controller ---
     bool autoPlay = false;      // AutoPlay is running

@@ -25,16 +25,20 @@ bool FirstOnSide(const std::vector<Point>& points, int32_t centre, bool left, Po
 
 }  // namespace
 
-Engine::Engine(Context& context) : ctx_(context) { ClearTarget(); }
+Engine::Engine(Platform& platform, PlayState& play, ReaderLists& reader,
+               const Settings& settings, Random& random)
+    : platform_(platform), play_(play), reader_(reader), settings_(settings), random_(random) {
+    ClearTarget();
+}
 
 void Engine::ClearTarget() { SetTarget(kNoPoint); }
 
 void Engine::SetTarget(const Point& p) {
-    ctx_.play.targetY.store(p.y, std::memory_order_relaxed);
-    ctx_.play.targetX.store(p.x, std::memory_order_relaxed);
+    play_.targetY.store(p.y, std::memory_order_relaxed);
+    play_.targetX.store(p.x, std::memory_order_relaxed);
 }
 
-bool Engine::SolverBusy() const { return ctx_.play.solverBusy.load(std::memory_order_acquire); }
+bool Engine::SolverBusy() const { return play_.solverBusy.load(std::memory_order_acquire); }
 
 bool Engine::RecordsDiffer(const std::vector<mainType>& a, const std::vector<mainType>& b) {
     if (a.size() != b.size()) return true;
@@ -50,9 +54,9 @@ void Engine::CopyRecords(const std::vector<mainType>& source, std::vector<mainTy
 bool Engine::Changed() {
     bool changed = screenAtSolve_ != screenSnapshot_;
     changed |= RecordsDiffer(boardSnapshot_, boardAtSolve_);
-    changed |= ctx_.play.engineRefresh;
-    ctx_.play.engineRefresh = false;  // consumed, busy or not
-    changed |= int32_t(ctx_.reader.ClaimPoints.size()) != ctx_.play.claimCountAtSolve;
+    changed |= play_.engineRefresh;
+    play_.engineRefresh = false;  // consumed, busy or not
+    changed |= int32_t(reader_.ClaimPoints.size()) != play_.claimCountAtSolve;
     changed |= RecordsDiffer(goalsSnapshot_, goalsAtSolve_);
     return changed;
 }
@@ -60,8 +64,8 @@ bool Engine::Changed() {
 ActionList Engine::Decide(ScreenState state) {
     if (state.size() < kSolverPositions)
         throw std::invalid_argument("screen state shorter than 19 positions");
-    PlayState& play = ctx_.play;
-    ReaderLists& reader = ctx_.reader;
+    PlayState& play = play_;
+    ReaderLists& reader = reader_;
 
     // While the solver runs it reads the snapshots, so they stay as they are.
     if (!SolverBusy()) {
@@ -81,7 +85,7 @@ ActionList Engine::Decide(ScreenState state) {
 
     for (const auto* picks : {&reader.PickList, &reader.ColorPickList}) {
         if (picks->empty()) continue;
-        SetTarget((*picks)[ctx_.random.Index(picks->size())]);
+        SetTarget((*picks)[random_.Index(picks->size())]);
         return {kActionTarget};
     }
 
@@ -107,7 +111,7 @@ ActionList Engine::Decide(ScreenState state) {
         play.claimLeft.store(false, std::memory_order_relaxed);
         play.claimRight.store(false, std::memory_order_relaxed);
     } else if (play.claimAny.load(std::memory_order_relaxed)) {
-        SetTarget(claimPoints[ctx_.random.Index(claimPoints.size())]);
+        SetTarget(claimPoints[random_.Index(claimPoints.size())]);
         return {kActionTarget};
     } else {
         restart = changed;
@@ -118,11 +122,11 @@ ActionList Engine::Decide(ScreenState state) {
 }
 
 void Engine::StartSolver() {
-    PlayState& play = ctx_.play;
+    PlayState& play = play_;
     screenAtSolve_ = screenSnapshot_;
     CopyRecords(boardSnapshot_, boardAtSolve_);
     CopyRecords(goalsSnapshot_, goalsAtSolve_);
-    play.claimCountAtSolve = int32_t(ctx_.reader.ClaimPoints.size());
+    play.claimCountAtSolve = int32_t(reader_.ClaimPoints.size());
 
     // The run owns copies of everything it reads and the block it writes,
     // so it stays safe even if it outlives this engine and the context.
@@ -130,14 +134,14 @@ void Engine::StartSolver() {
     input->screen = screenSnapshot_;
     input->board = boardSnapshot_;
     input->goals = goalsSnapshot_;
-    input->claimPoints = ctx_.reader.ClaimPoints;
-    input->boardCentreX = ctx_.reader.BoardCentre.x;
-    input->complete = ctx_.settings.complete;
+    input->claimPoints = reader_.ClaimPoints;
+    input->boardCentreX = reader_.BoardCentre.x;
+    input->complete = settings_.complete;
     std::shared_ptr<SolverHandOver> out = play.solverHandOver;
 
     ClearTarget();
     out->solverBusy.store(true, std::memory_order_release);
-    bool started = ctx_.platform.StartThread([input, out] {
+    bool started = platform_.StartThread([input, out] {
         ClaimRequest claims;
         const Point p = Solve(*input, claims);
         if (claims.any) out->claimAny.store(true, std::memory_order_relaxed);
@@ -156,8 +160,8 @@ void Engine::StartSolver() {
 ActionList Engine::AnswerFromTarget() const {
     // A running solver may have written one half of its point only.
     if (SolverBusy()) return {};
-    const Point target{ctx_.play.targetX.load(std::memory_order_relaxed),
-                       ctx_.play.targetY.load(std::memory_order_relaxed)};
+    const Point target{play_.targetX.load(std::memory_order_relaxed),
+                       play_.targetY.load(std::memory_order_relaxed)};
     if (target.x > -1 && target.y > -1) return {kActionTarget};
     if (target == kPressElement18) return {18};
     if (target == kPressElement17) return {17};

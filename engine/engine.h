@@ -4,16 +4,23 @@
 
 #include <vector>
 
-#include "core/context.h"
 #include "core/actions.h"
 #include "core/game_records.h"
+#include "core/play_state.h"
+#include "core/random.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
 
 namespace tk {
 
 class Engine {
 public:
-    explicit Engine(Context& context);
-    virtual ~Engine() = default;
+    // Reads the reader's lists (and empties the claim points it has given
+    // up on) and the settings; writes the solver's
+    // hand-over fields of play; starts the solver on the platform's
+    // threads; picks at random from the program's random source.
+    Engine(Platform& platform, PlayState& play, ReaderLists& reader,
+           const Settings& settings, Random& random);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -39,7 +46,11 @@ private:
     void StartSolver();
     ActionList AnswerFromTarget() const;
 
-    Context& ctx_;
+    Platform& platform_;
+    PlayState& play_;
+    ReaderLists& reader_;
+    const Settings& settings_;
+    Random& random_;
     // What the last Decide that ran while the solver was idle saw.
     ScreenState screenSnapshot_;
     std::vector<mainType> boardSnapshot_;

@@ -1,6 +1,5 @@
 // Turning an action list into clicks in the game window, paced by the
 // play speed.
-#include "core/context.h"
 #include "game/game_screen.h"
 #include "input/mouse_input.h"
 
@@ -22,16 +21,16 @@ bool EndsCardRound(int32_t code) { return code == 17 || code == 18; }
 
 bool GameScreen::IsPointInWindow(WindowId window, int x, int y) {
     Rect r;
-    if (!ctx.platform.GetWindowRect(window, r)) return false;
+    if (!deps.platform.GetWindowRect(window, r)) return false;
     return x >= 0 && x <= r.right - r.left && y >= 0 && y <= r.bottom - r.top;
 }
 
 bool GameScreen::PerformActions(const ActionList& actions) {
-    if (!IsGameAreaKnown() || IsPrimaryButtonDown(ctx)) return true;
+    if (!IsGameAreaKnown() || IsPrimaryButtonDown(deps.platform)) return true;
     for (size_t i = 0; i < actions.size(); ++i) {
         int32_t code = actions[i];
-        if (!ctx.play.autoPlay) return true;
-        if (code == kPlayAgain && !ctx.settings.alwaysPlayAgain && !ctx.play.playHintMode)
+        if (!deps.play.autoPlay) return true;
+        if (code == kPlayAgain && !deps.settings.alwaysPlayAgain && !deps.play.playHintMode)
             return true;
         if (!IsGameInFront()) return true;
 
@@ -41,13 +40,13 @@ bool GameScreen::PerformActions(const ActionList& actions) {
             ClickElement(code);
 
         if (i + 1 < actions.size())
-            WaitPumping(ctx, uint32_t(ctx.settings.playSpeed) * kPacePerSpeedStepMs);
+            WaitPumping(deps.platform, uint32_t(deps.settings.playSpeed) * kPacePerSpeedStepMs);
     }
     return true;
 }
 
 void GameScreen::ClickTarget() {
-    Point target{ctx.play.targetX.load(), ctx.play.targetY.load()};
+    Point target{deps.play.targetX.load(), deps.play.targetY.load()};
     if (SamePoint(target.x, target.y, -1, -1)) return;
     Rect square{target.x - 3, target.y - 3, target.x + 3, target.y + 3};
     if (!IsPointInWindow(gameWindow, square.left, square.top) ||
@@ -55,10 +54,10 @@ void GameScreen::ClickTarget() {
         return;
     // A click that was not made (the spot covered) says nothing about the
     // card, so it is not counted.
-    if (!ClickArea(ctx, gameWindow, square, kActionClick)) return;
+    if (!ClickArea(deps.platform, deps.random, gameWindow, square, kActionClick)) return;
     if (SamePoint(target.x, target.y, lastClickedTarget.x, lastClickedTarget.y)) {
         if (++sameTargetCount >= kRepeatsBeforeCardReset) {
-            ctx.play.cardResetPending = true;
+            deps.play.cardResetPending = true;
             sameTargetCount = 0;
         }
     } else {
@@ -73,10 +72,10 @@ void GameScreen::ClickElement(int32_t code) {
         const Rect& r = DetectorRects[size_t(code)];
         if (IsPointInWindow(gameWindow, r.left, r.top) &&
             IsPointInWindow(gameWindow, r.right, r.bottom))
-            ClickArea(ctx, gameWindow, r, kActionClick);
+            ClickArea(deps.platform, deps.random, gameWindow, r, kActionClick);
     }
-    if (ChangesScreen(code)) WaitPumping(ctx, kPauseAfterScreenChangeMs);
-    if (EndsCardRound(code)) ctx.play.cardResetPending = false;
+    if (ChangesScreen(code)) WaitPumping(deps.platform, kPauseAfterScreenChangeMs);
+    if (EndsCardRound(code)) deps.play.cardResetPending = false;
 }
 
 }  // namespace tk

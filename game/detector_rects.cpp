@@ -1,4 +1,3 @@
-#include "core/context.h"
 #include "game/game_screen.h"
 #include "game/screen_layout.h"
 
@@ -7,7 +6,7 @@ namespace tk {
 void GameScreen::PlaceDetectorRects() {
     DetectorRects.fill(kUnplacedDetectorRect);
     for (size_t i = 0; i < kDetectorLayout.size(); ++i) DetectorRects[i] = kDetectorLayout[i].At(GameOrigin);
-    ctx.reader.BoardCentre = kBoardCentreOffset.At(GameOrigin);
+    deps.reader.BoardCentre = kBoardCentreOffset.At(GameOrigin);
 }
 
 }  // namespace tk

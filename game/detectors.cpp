@@ -1,6 +1,4 @@
-#include "core/context.h"
 #include "game/game_screen.h"
-#include "game/reader_tolerance.h"
 #include "game/screen_layout.h"
 #include "imaging/color_tests.h"
 #include "imaging/template_search.h"
@@ -18,22 +16,21 @@ Rect Around(Point p, const OriginRect& box) { return box.At(p); }
 char GameScreen::DetectElement(int position) {
     const DetectorSpec* spec = FindDetectorSpec(position);
     if (spec == nullptr) return '.';
-    ToleranceScope tolerance(ctx.play, spec->tolerance);
     const Rect area = DetectorRects[size_t(position)];
 
     auto search = [&](int picture, Point& hit) {
         if (spec->percent < 0)
-            return FindImage(ctx, gameWindow, picture, hit, area.left, area.top, area.right,
-                             area.bottom, false, false);
-        return FindImageApprox(ctx, gameWindow, picture, hit, area.left, area.top, area.right,
-                               area.bottom, false, false, spec->percent);
+            return FindImage(Pixels(), gameWindow, picture, spec->tolerance, hit, area.left,
+                             area.top, area.right, area.bottom, false, false);
+        return FindImageApprox(Pixels(), gameWindow, picture, spec->tolerance, hit, area.left,
+                               area.top, area.right, area.bottom, false, false, spec->percent);
     };
 
     Point hit;
     if (position == 12) {
         for (size_t i = 0; i < kButton12Pictures.size(); ++i) {
             if (!search(kButton12Pictures[i], hit)) continue;
-            ctx.pictures.ElementImages[12] = Bitmap();
+            deps.pictures.ElementImages[12] = Bitmap();
             DetectorRects[12] = Around(hit, i < kFirstPictureOfBackToGame ? kButton12BoxContinueGame
                                                                           : kButtonBoxCentred);
             return 'X';
@@ -45,7 +42,7 @@ char GameScreen::DetectElement(int position) {
         if (picture == 0) break;
         if (!search(picture, hit)) continue;
         if (position == 1) {
-            ctx.pictures.ElementImages[1] = Bitmap();
+            deps.pictures.ElementImages[1] = Bitmap();
             DetectorRects[1] = Around(hit, kButtonBoxCentred);
         }
         return 'X';
@@ -54,7 +51,7 @@ char GameScreen::DetectElement(int position) {
     if (position == 18) {
         const Rect c = kSideBarColourArea.At(GameOrigin);
         for (uint32_t colour : kSideBarColours)
-            if (CountColor(ctx, gameWindow, Rgb(colour), c.left, c.top, c.right, c.bottom,
+            if (CountColor(Pixels(), gameWindow, Rgb(colour), c.left, c.top, c.right, c.bottom,
                            kSideBarColourTolerance) >= kSideBarColourMinimum)
                 return 'X';
     }

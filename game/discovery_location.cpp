@@ -1,6 +1,5 @@
 // Locating the game inside the chosen browser window, preparing the
 // browser (zoom reset, Chrome page-area size) and keeping the game in front.
-#include "core/context.h"
 #include "game/discovery_filters.h"
 #include "game/game_screen.h"
 #include "imaging/capture.h"
@@ -44,9 +43,9 @@ bool IsBrowserClass(const std::string& className) {
 }  // namespace
 
 bool GameScreen::FindGame() {
-    Platform& p = ctx.platform;
+    Platform& p = deps.platform;
     DiscoveryState& d = discovery;
-    if (IsPrimaryButtonDown(ctx)) return d.gameFound;
+    if (IsPrimaryButtonDown(deps.platform)) return d.gameFound;
 
     if (!FindGameWindow()) {
         d.chromeWindow = kNoWindow;
@@ -66,7 +65,7 @@ bool GameScreen::FindGame() {
         d.chromeWindow = kNoWindow;
         d.sideBarSeen = false;
         d.gameFound = false;
-        ctx.play.newWindowSettling = true;
+        deps.play.newWindowSettling = true;
         d.newWindowTick = p.TickCount();
     }
     PrepareBrowser();
@@ -76,11 +75,11 @@ bool GameScreen::FindGame() {
     if (d.regionCounter >= 7) d.regionCounter = 1;
     Rect area = MarkerSearchArea();
 
-    RefreshStoredCapture(ctx, gameWindow);
+    RefreshStoredCapture(deps.platform, gameWindow, deps.snapshot);
     int w = WidthOf(d.currentRect);
-    ctx.play.ColorTolerance = kHomeIconTolerance;
-    d.sideBarSeen = FindImageApprox(ctx, gameWindow, kHomeIcon, d.sideBarPoint, w - 60, 70, w,
-                                    375, false, false, kHomeIconPercent);
+    d.sideBarSeen = FindImageApprox(Pixels(), gameWindow, kHomeIcon, kHomeIconTolerance,
+                                    d.sideBarPoint, w - 60, 70, w, 375, false, false,
+                                    kHomeIconPercent);
 
     if (SearchMarkers(area)) return true;
 
@@ -89,27 +88,26 @@ bool GameScreen::FindGame() {
         return true;
     }
     GameOrigin = Point{0, 0};
-    ctx.play.ColorTolerance = 0;
     d.gameFound = false;
     return false;
 }
 
 void GameScreen::PrepareBrowser() {
-    Platform& p = ctx.platform;
+    Platform& p = deps.platform;
     const DiscoveryState& d = discovery;
-    if (ctx.play.newWindowSettling && p.GetForegroundWindow() == gameWindow &&
-        p.TickCount() - d.newWindowTick >= kZoomResetDelayMs && !ctx.play.autoPlay) {
+    if (deps.play.newWindowSettling && p.GetForegroundWindow() == gameWindow &&
+        p.TickCount() - d.newWindowTick >= kZoomResetDelayMs && !deps.play.autoPlay) {
         ResetZoom();
         return;
     }
-    if (d.sideBarSeen && p.IsWindow(gameWindow) && !ctx.play.autoPlay &&
+    if (d.sideBarSeen && p.IsWindow(gameWindow) && !deps.play.autoPlay &&
         p.WindowClassName(gameWindow, 100).find("Chrome_WidgetWin_1") != std::string::npos)
         SizeChromePage();
 }
 
 void GameScreen::ResetZoom() {
-    Platform& p = ctx.platform;
-    ctx.play.newWindowSettling = false;
+    Platform& p = deps.platform;
+    deps.play.newWindowSettling = false;
     if (!IsBrowserClass(p.WindowClassName(gameWindow, 100))) return;
     p.SendKeyInput(kVkControl, false);
     p.SendKeyInput(kVk0, false);
@@ -118,7 +116,7 @@ void GameScreen::ResetZoom() {
 }
 
 void GameScreen::SizeChromePage() {
-    Platform& p = ctx.platform;
+    Platform& p = deps.platform;
     WindowId page = FindChildWindowByClass(gameWindow, "Chrome_RenderWidgetHostHWND", false);
     if (page == kNoWindow) return;
     discovery.chromeWindow = gameWindow;
@@ -166,13 +164,13 @@ bool GameScreen::SearchMarkers(const Rect& area) {
     for (const Marker& m : kMarkers) {
         // The play screen's marker sits in the top-left quarter.
         if (m.kind == 5 && d.regionCounter != 1 && d.regionCounter != 7) continue;
-        ctx.play.ColorTolerance = m.tolerance;
         bool hit = m.approxPercent > 0
-                       ? FindImageApprox(ctx, gameWindow, m.picture, d.lastMarkerPoint, area.left,
-                                         area.top, area.right, area.bottom, false, false,
-                                         m.approxPercent)
-                       : FindImage(ctx, gameWindow, m.picture, d.lastMarkerPoint, area.left,
-                                   area.top, area.right, area.bottom, false, false);
+                       ? FindImageApprox(Pixels(), gameWindow, m.picture, m.tolerance,
+                                         d.lastMarkerPoint, area.left, area.top, area.right,
+                                         area.bottom, false, false, m.approxPercent)
+                       : FindImage(Pixels(), gameWindow, m.picture, m.tolerance,
+                                   d.lastMarkerPoint, area.left, area.top, area.right,
+                                   area.bottom, false, false);
         if (hit) {
             SetLocated(d.lastMarkerPoint, m.kind);
             return true;
@@ -186,7 +184,6 @@ void GameScreen::SetLocated(Point origin, int kind) {
     PlaceDetectorRects();
     discovery.gameFound = true;
     discovery.ScreenKind = kind;
-    ctx.play.ColorTolerance = 0;
 }
 
 bool GameScreen::HasGameWindow() const { return gameWindow != kNoWindow; }
@@ -196,11 +193,11 @@ bool GameScreen::IsGameAreaKnown() const {
 }
 
 bool GameScreen::IsGameInFront() {
-    return IsGameAreaKnown() && ctx.platform.GetForegroundWindow() == gameWindow;
+    return IsGameAreaKnown() && deps.platform.GetForegroundWindow() == gameWindow;
 }
 
 Point GameScreen::GetGameOrigin() const { return GameOrigin; }
 
-void GameScreen::BringGameToFront() { ctx.platform.SetForegroundWindow(gameWindow); }
+void GameScreen::BringGameToFront() { deps.platform.SetForegroundWindow(gameWindow); }
 
 }  // namespace tk

@@ -1,5 +1,4 @@
 // Choosing the browser window that shows the game.
-#include "core/context.h"
 #include "game/discovery_filters.h"
 #include "game/game_screen.h"
 #include "input/mouse_input.h"
@@ -7,18 +6,18 @@
 namespace tk {
 
 int GameScreen::EnumerateCandidateWindows(std::vector<WindowId>& list) {
-    for (WindowId w : ctx.platform.TopLevelWindows())
-        if (IsCandidateWindow(ctx.platform, w)) list.push_back(w);
+    for (WindowId w : deps.platform.TopLevelWindows())
+        if (IsCandidateWindow(deps.platform, w)) list.push_back(w);
     return int(list.size());
 }
 
 WindowId GameScreen::FindChildWindowByClass(WindowId parent, const std::string& fragment,
                                             bool caseSensitive) {
-    return FindChildWindow(ctx.platform, parent, {fragment}, {}, caseSensitive);
+    return FindChildWindow(deps.platform, parent, {fragment}, {}, caseSensitive);
 }
 
 bool GameScreen::FindGameWindow() {
-    Platform& p = ctx.platform;
+    Platform& p = deps.platform;
     WindowId desktop = p.DesktopWindow();
     WindowId& locked = discovery.lockedGameWindow;
     gameWindow = kNoWindow;
@@ -32,13 +31,13 @@ bool GameScreen::FindGameWindow() {
     EnumerateCandidateWindows(candidates);
     bool originKnown = !(GameOrigin == Point{0, 0});
     for (WindowId w : candidates) {
-        if (w == ctx.play.mainWindow || gameWindow != kNoWindow || w == desktop) continue;
+        if (w == deps.play.mainWindow || gameWindow != kNoWindow || w == desktop) continue;
         gameWindow = w;
         if (originKnown && locked == kNoWindow) {
             // The game origin must really lie on this window.
             Point at = GameOrigin;
-            WindowToScreen(ctx, w, at);
-            if (TopLevelWindowAt(ctx, at) == w) locked = w;
+            WindowToScreen(deps.platform, w, at);
+            if (TopLevelWindowAt(deps.platform, at) == w) locked = w;
         }
         if (originKnown && locked != gameWindow) {
             locked = kNoWindow;

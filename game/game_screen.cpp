@@ -1,13 +1,12 @@
 #include "game/game_screen.h"
 
-#include "core/context.h"
-
 namespace tk {
 
-GameScreen::GameScreen(Context& c) : ctx(c), recog(c) {
+GameScreen::GameScreen(const GameScreenDeps& d)
+    : deps(d), recog(PixelSource{d.platform, d.snapshot}, d.log, d.glyphDumps) {
     DetectorRects.fill(Rect{0, 10, 0, 10});
 }
 
-GameScreen::~GameScreen() { ctx.storedCapture = Bitmap(); }
+GameScreen::~GameScreen() { deps.snapshot = Bitmap(); }
 
 }  // namespace tk

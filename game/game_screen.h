@@ -13,14 +13,40 @@
 #include <string>
 #include <vector>
 
-#include "core/types.h"
 #include "core/actions.h"
+#include "core/bitmap.h"
 #include "core/game_records.h"
+#include "core/play_state.h"
+#include "core/random.h"
+#include "core/types.h"
+#include "diag/debug_log.h"
+#include "game/screen_pictures.h"
+#include "imaging/capture.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+#include "textrecog/glyph_dump_state.h"
 #include "textrecog/text_recog.h"
 
 namespace tk {
 
-struct Context;
+// What the game screen works with. The run owns all of it; the screen
+// keeps references.
+struct GameScreenDeps {
+    Platform& platform;
+    PlayState& play;
+    const Settings& settings;
+    Random& random;
+    DebugLog& log;
+    // The last snapshot of the game's browser window, in window
+    // coordinates (one pixel wider and taller than the window rectangle).
+    Bitmap& snapshot;
+    // What the reading pass leaves for the engine.
+    ReaderLists& reader;
+    // Element pictures and the display picture, for the hint panel.
+    ScreenPictures& pictures;
+    // Glyphs the recogniser has saved as unknown during this run.
+    GlyphDumpState& glyphDumps;
+};
 
 // What discovery remembers between calls.
 struct DiscoveryState {
@@ -40,8 +66,8 @@ struct DiscoveryState {
 
 class GameScreen {
 public:
-    explicit GameScreen(Context& ctx);
-    virtual ~GameScreen();
+    explicit GameScreen(const GameScreenDeps& deps);
+    ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
@@ -126,7 +152,10 @@ public:
     Point lastClickedTarget{-1, -1};  // last target clicked for code 25
     int sameTargetCount = 0;          // how often in a row it was clicked again
 
-    Context& ctx;
+    // The snapshot and the platform, as the searches take them.
+    PixelSource Pixels() const { return PixelSource{deps.platform, deps.snapshot}; }
+
+    GameScreenDeps deps;
     WindowId gameWindow = kNoWindow;
     TextRecog recog;
     Point GameOrigin{0, 0};

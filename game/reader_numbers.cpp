@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/context.h"
 #include "game/game_screen.h"
 #include "game/screen_layout.h"
 #include "imaging/color_tests.h"
@@ -54,7 +53,7 @@ int GameScreen::ReadBallNumber(const Rect& r) {
 
 int GameScreen::ReadCellDigit(const Rect& r, bool checkRed) {
     auto count = [&](const Rect& a, uint32_t colour, int tolerance) {
-        return CountColor(ctx, gameWindow, Rgb(colour), a.left, a.top, a.right, a.bottom,
+        return CountColor(Pixels(), gameWindow, Rgb(colour), a.left, a.top, a.right, a.bottom,
                           tolerance);
     };
     auto read = [&](int font) {

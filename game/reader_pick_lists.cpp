@@ -1,8 +1,6 @@
 #include <algorithm>
 
-#include "core/context.h"
 #include "game/game_screen.h"
-#include "game/reader_tolerance.h"
 #include "game/screen_layout.h"
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
@@ -18,13 +16,12 @@ constexpr int kCloseCross = 6;
 // right, appended to hits. Each find is spoilt with a small frame round
 // its centre so the next search moves on; the frame's pure green is far
 // from the centre of every picture searched this way.
-void SearchArea(Context& ctx, WindowId window, const Rect& area, int picture, int tolerance,
-                std::vector<Point>& hits) {
+void SearchArea(const PixelSource& source, WindowId window, const Rect& area, int picture,
+                int tolerance, std::vector<Point>& hits) {
     Bitmap capture;
-    CaptureArea(ctx, window, area.left, area.top, area.right, area.bottom, capture, false);
-    ToleranceScope scope(ctx.play, tolerance);
+    CaptureArea(source, window, area.left, area.top, area.right, area.bottom, capture, false);
     Point p;
-    while (FindImageInBitmap(ctx, capture, picture, p)) {
+    while (FindImageInBitmap(capture, picture, tolerance, p)) {
         DrawFrameOnBitmap(capture, p.x - 1, p.y - 1, p.x + 1, p.y + 1);
         hits.push_back(Point{area.left + p.x, area.top + p.y});
     }
@@ -32,11 +29,11 @@ void SearchArea(Context& ctx, WindowId window, const Rect& area, int picture, in
 
 // The hits of the first row, in the order given, that has any; target
 // ends empty when no row has one.
-bool SearchRows(Context& ctx, WindowId window, Point origin, const RowSearchSpec& spec,
+bool SearchRows(const PixelSource& source, WindowId window, Point origin, const RowSearchSpec& spec,
                 std::vector<Point>& target) {
     for (const OriginRect& row : spec.rows) {
         target.clear();
-        SearchArea(ctx, window, row.At(origin), spec.picture, spec.tolerance, target);
+        SearchArea(source, window, row.At(origin), spec.picture, spec.tolerance, target);
         if (!target.empty()) return true;
     }
     return false;
@@ -45,16 +42,16 @@ bool SearchRows(Context& ctx, WindowId window, Point origin, const RowSearchSpec
 }  // namespace
 
 void GameScreen::SearchBoxRows() {
-    if (SearchRows(ctx, gameWindow, GameOrigin, kBoxRows, ctx.reader.PickList))
+    if (SearchRows(Pixels(), gameWindow, GameOrigin, kBoxRows, deps.reader.PickList))
         SetDisplayPicture(kBoxPickDisplay.At(GameOrigin));
 }
 
 void GameScreen::SearchPickPanels() {
-    std::vector<Point>& list = ctx.reader.ColorPickList;
+    std::vector<Point>& list = deps.reader.ColorPickList;
     const Point o = GameOrigin;
 
     if (workingState[22] == 'X') {
-        if (SearchRows(ctx, gameWindow, o, kTileRows, list)) {
+        if (SearchRows(Pixels(), gameWindow, o, kTileRows, list)) {
             workingState[kCloseCross] = '.';
             SetDisplayPicture(kTilePanelDisplay.At(o));
         }
@@ -64,14 +61,14 @@ void GameScreen::SearchPickPanels() {
     if (workingState[20] == 'X') {
         workingState[kCloseCross] = '.';
         list.clear();
-        SearchArea(ctx, gameWindow, kPanelChoiceArea.rows[0].At(o), kPanelChoiceArea.picture,
+        SearchArea(Pixels(), gameWindow, kPanelChoiceArea.rows[0].At(o), kPanelChoiceArea.picture,
                    kPanelChoiceArea.tolerance, list);
         SetDisplayPicture(kPanelChoiceDisplay.At(o));
         return;
     }
 
     const Rect green = kColourBoxGreenArea.At(o);
-    if (CountColor(ctx, gameWindow, Rgb(kPanelGreen), green.left, green.top, green.right,
+    if (CountColor(Pixels(), gameWindow, Rgb(kPanelGreen), green.left, green.top, green.right,
                    green.bottom, kPanelGreenTolerance) > 0) {
         list.clear();
         return;
@@ -81,7 +78,7 @@ void GameScreen::SearchPickPanels() {
     for (const OriginRect& box : kColourBoxes) {
         const Rect r = box.At(o);
         bool taken = std::any_of(kTakenBoxColours.begin(), kTakenBoxColours.end(), [&](uint32_t c) {
-            return CountColor(ctx, gameWindow, Rgb(c), r.left, r.top, r.right, r.bottom,
+            return CountColor(Pixels(), gameWindow, Rgb(c), r.left, r.top, r.right, r.bottom,
                               kTakenBoxTolerance) > kTakenBoxMaxPixels;
         });
         if (!taken) list.push_back(CentreOf(r));

@@ -1,7 +1,5 @@
-#include "core/context.h"
 #include "game/game_screen.h"
 #include "game/reader_picture_filter.h"
-#include "game/reader_tolerance.h"
 #include "game/screen_layout.h"
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
@@ -15,13 +13,13 @@ constexpr int kWild = 99;
 
 // A card cell or goal number as read: blank cells are marked when they
 // show the daub colour.
-mainType BoardRecord(Context& ctx, WindowId window, const Rect& r, int value, Point click) {
+mainType BoardRecord(const PixelSource& source, WindowId window, const Rect& r, int value, Point click) {
     mainType m;
     m.onBoard = true;
     m.x = click.x;
     m.y = click.y;
     if (value == 0)
-        m.marked = CountColor(ctx, window, Rgb(kDaubRed), r.left, r.top, r.right, r.bottom,
+        m.marked = CountColor(source, window, Rgb(kDaubRed), r.left, r.top, r.right, r.bottom,
                               kDaubTolerance) != 0;
     else if (value == kWild)
         m.wild = true;
@@ -33,7 +31,7 @@ mainType BoardRecord(Context& ctx, WindowId window, const Rect& r, int value, Po
 }  // namespace
 
 void GameScreen::ReadBalls() {
-    ctx.reader.Board.clear();
+    deps.reader.Board.clear();
     for (const OriginPoint& shift : kBallShifts) {
         const Rect r = OriginRect{kBallCell.left + shift.dx, kBallCell.top + shift.dy,
                                   kBallCell.right + shift.dx, kBallCell.bottom + shift.dy}
@@ -44,7 +42,7 @@ void GameScreen::ReadBalls() {
         m.number = m.wild ? 0 : v;
         m.x = r.left + kBallClickInset;
         m.y = r.top + kBallClickInset;
-        ctx.reader.Board.push_back(m);
+        deps.reader.Board.push_back(m);
     }
 }
 
@@ -54,17 +52,17 @@ void GameScreen::ReadCards() {
         const Rect r = OriginRect{kCardCell.left + d.dx, kCardCell.top + d.dy,
                                   kCardCell.right + d.dx, kCardCell.bottom + d.dy}
                            .At(GameOrigin);
-        ctx.reader.Board.push_back(
-            BoardRecord(ctx, gameWindow, r, ReadCellDigit(r, false), CentreOf(r)));
+        deps.reader.Board.push_back(
+            BoardRecord(Pixels(), gameWindow, r, ReadCellDigit(r, false), CentreOf(r)));
     }
 }
 
 void GameScreen::ReadGoals() {
-    std::vector<mainType>& goals = ctx.reader.Goals;
-    std::vector<Point>& claims = ctx.reader.ClaimPoints;
+    std::vector<mainType>& goals = deps.reader.Goals;
+    std::vector<Point>& claims = deps.reader.ClaimPoints;
     goals.clear();
     claims.clear();
-    const bool complete = ctx.settings.complete;
+    const bool complete = deps.settings.complete;
     std::vector<Point> preferred, ordinary;
 
     for (size_t k = 0; k < kGoalNumberPoints.size(); ++k) {
@@ -72,11 +70,11 @@ void GameScreen::ReadGoals() {
         const Rect r{p.x - kGoalNumberHalf, p.y - kGoalNumberHalf, p.x + kGoalNumberHalf,
                      p.y + kGoalNumberHalf};
         const Point click{r.left + 5, r.top + 5};
-        goals.push_back(BoardRecord(ctx, gameWindow, r, ReadCellDigit(r, true), click));
+        goals.push_back(BoardRecord(Pixels(), gameWindow, r, ReadCellDigit(r, true), click));
         if (k % 2 == 0) continue;
 
         const Rect box = kGoalBoxes[k / 2].At(GameOrigin);
-        if (CountColor(ctx, gameWindow, Rgb(kPanelGreen), box.left, box.top, box.right,
+        if (CountColor(Pixels(), gameWindow, Rgb(kPanelGreen), box.left, box.top, box.right,
                        box.bottom, kPanelGreenTolerance) > 0)
             continue;
         const mainType& a = goals[k - 1];
@@ -100,17 +98,17 @@ void GameScreen::ReadGoals() {
 
     // The side areas are large: each picture is searched only over the
     // part of the area where it may match, mostly none of it.
-    ToleranceScope tolerance(ctx.play, kSideAreaTolerance);
     auto found = [&](const Rect& area, const std::array<int, 2>& pictures) {
         Bitmap capture;
-        CaptureArea(ctx, gameWindow, area.left, area.top, area.right, area.bottom, capture, false);
+        CaptureArea(Pixels(), gameWindow, area.left, area.top, area.right, area.bottom, capture, false);
         for (int picture : pictures) {
             Bitmap tmpl;
             LoadResourceBitmap(picture, tmpl);
             const int allowed = AllowedMismatches(kSideAreaPercent, tmpl.Width(), tmpl.Height());
             for (const Rect& part : PlacesThatMayHold(capture, tmpl, kSideAreaTolerance, allowed)) {
                 Point hit;
-                if (FindImageApprox(ctx, gameWindow, picture, hit, area.left + part.left,
+                if (FindImageApprox(Pixels(), gameWindow, picture, kSideAreaTolerance, hit,
+                                    area.left + part.left,
                                     area.top + part.top, area.left + part.right,
                                     area.top + part.bottom, false, false, kSideAreaPercent))
                     return true;

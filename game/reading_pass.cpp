@@ -1,4 +1,3 @@
-#include "core/context.h"
 #include "game/game_screen.h"
 #include "game/screen_layout.h"
 #include "imaging/capture.h"
@@ -28,7 +27,7 @@ ScreenState GameScreen::BlankState() { return ScreenState(kScreenStateLength, '.
 
 ScreenState GameScreen::BuildScreenState() {
     if (!FindGame()) return BlankState();
-    return ReadLocatedScreen(IsPrimaryButtonDown(ctx));
+    return ReadLocatedScreen(IsPrimaryButtonDown(deps.platform));
 }
 
 ScreenState GameScreen::ReadLocatedScreen(bool primaryButtonDown) {
@@ -49,7 +48,7 @@ ScreenState GameScreen::ReadScreen() {
     }
 
     if (kind == kBoxPick) SearchBoxRows();
-    else ctx.reader.PickList.clear();
+    else deps.reader.PickList.clear();
 
     if (kind == kDialog) {
         for (int position : kDialogButtons) s[size_t(position)] = DetectElement(position);
@@ -62,7 +61,7 @@ ScreenState GameScreen::ReadScreen() {
         s[20] = DetectElement(20);
         SearchPickPanels();
     } else {
-        ctx.reader.ColorPickList.clear();
+        deps.reader.ColorPickList.clear();
     }
 
     if (kind == kPlay) {
@@ -70,16 +69,16 @@ ScreenState GameScreen::ReadScreen() {
         ReadBalls();
         ReadCards();
         ReadGoals();
-        if (s[kAnimationTile] == 'X' || ctx.play.cardResetPending) {
-            ctx.reader.Board.clear();
-            ctx.reader.Goals.clear();
+        if (s[kAnimationTile] == 'X' || deps.play.cardResetPending) {
+            deps.reader.Board.clear();
+            deps.reader.Goals.clear();
         }
         SetDisplayPicture(kPlayScreenDisplay.At(o));
     } else {
-        ctx.reader.Board.clear();
-        ctx.reader.Goals.clear();
-        ctx.reader.ClaimPoints.clear();
-        ctx.play.cardResetPending = false;
+        deps.reader.Board.clear();
+        deps.reader.Goals.clear();
+        deps.reader.ClaimPoints.clear();
+        deps.play.cardResetPending = false;
     }
 
     CaptureElementImages(s);
@@ -88,18 +87,18 @@ ScreenState GameScreen::ReadScreen() {
 }
 
 void GameScreen::CaptureElementImages(const ScreenState& state) {
-    for (size_t i = 0; i < state.size() && i < ctx.pictures.ElementImages.size(); ++i) {
-        Bitmap& slot = ctx.pictures.ElementImages[i];
+    for (size_t i = 0; i < state.size() && i < deps.pictures.ElementImages.size(); ++i) {
+        Bitmap& slot = deps.pictures.ElementImages[i];
         if (state[i] != 'X' || !slot.Empty()) continue;
         const Rect& r = DetectorRects[i];
-        CaptureArea(ctx, gameWindow, r.left, r.top, r.right, r.bottom, slot, false);
+        CaptureArea(Pixels(), gameWindow, r.left, r.top, r.right, r.bottom, slot, false);
     }
 }
 
 void GameScreen::SetDisplayPicture(const Rect& r) {
-    ctx.pictures.DisplayPictureRect = r;
-    ctx.pictures.DisplayPicture = Bitmap();
-    CaptureArea(ctx, gameWindow, r.left, r.top, r.right, r.bottom, ctx.pictures.DisplayPicture,
+    deps.pictures.DisplayPictureRect = r;
+    deps.pictures.DisplayPicture = Bitmap();
+    CaptureArea(Pixels(), gameWindow, r.left, r.top, r.right, r.bottom, deps.pictures.DisplayPicture,
                 false);
 }
 

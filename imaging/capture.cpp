@@ -3,30 +3,29 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/context.h"
 #include "imaging/image_files.h"
 #include "imaging/resources.h"
 
 namespace tk {
 
-bool CaptureScreenArea(Context& ctx, WindowId window, int left, int top, int right, int bottom,
-                       Bitmap& out, bool outline) {
+bool CaptureScreenArea(Platform& platform, WindowId window, int left, int top, int right,
+                       int bottom, Bitmap& out, bool outline) {
     Rect wr{};
-    if (!ctx.platform.GetWindowRect(window, wr)) {
+    if (!platform.GetWindowRect(window, wr)) {
         out = Bitmap(right - left + 1, bottom - top + 1);
         return false;
     }
-    bool ok = ctx.platform.CopyScreen(wr.left + left, wr.top + top, wr.left + right,
+    bool ok = platform.CopyScreen(wr.left + left, wr.top + top, wr.left + right,
                                       wr.top + bottom, out);
-    if (outline) ctx.platform.DrawScreenFrame(window, Rect{left, top, right, bottom}, kAreaPen);
+    if (outline) platform.DrawScreenFrame(window, Rect{left, top, right, bottom}, kAreaPen);
     return ok;
 }
 
-bool CaptureArea(Context& ctx, WindowId window, int left, int top, int right, int bottom,
-                 Bitmap& out, bool outline) {
-    if (window == ctx.platform.DesktopWindow())
-        return CaptureScreenArea(ctx, window, left, top, right, bottom, out, outline);
-    return CopyBitmapArea(ctx.storedCapture, left, top, right, bottom, out);
+bool CaptureArea(const PixelSource& source, WindowId window, int left, int top, int right,
+                 int bottom, Bitmap& out, bool outline) {
+    if (window == source.platform.DesktopWindow())
+        return CaptureScreenArea(source.platform, window, left, top, right, bottom, out, outline);
+    return CopyBitmapArea(source.snapshot, left, top, right, bottom, out);
 }
 
 bool CopyBitmapArea(const Bitmap& source, int left, int top, int right, int bottom, Bitmap& out) {
@@ -42,12 +41,12 @@ bool CopyBitmapArea(const Bitmap& source, int left, int top, int right, int bott
     return true;
 }
 
-bool RefreshStoredCapture(Context& ctx, WindowId window) {
+bool RefreshStoredCapture(Platform& platform, WindowId window, Bitmap& snapshot) {
     Rect r{};
-    ctx.platform.GetWindowRect(window, r);
-    ctx.storedCapture = Bitmap();
-    return CaptureArea(ctx, ctx.platform.DesktopWindow(), r.left, r.top, r.right, r.bottom,
-                       ctx.storedCapture, false);
+    platform.GetWindowRect(window, r);
+    snapshot = Bitmap();
+    return CaptureScreenArea(platform, platform.DesktopWindow(), r.left, r.top, r.right, r.bottom,
+                             snapshot, false);
 }
 
 bool LoadResourceBitmap(int id, Bitmap& out) {
@@ -72,8 +71,8 @@ void DrawFrameOnBitmap(Bitmap& bitmap, int left, int top, int right, int bottom)
     DrawFrame(bitmap, left, top, right, bottom, kAreaPen);
 }
 
-bool SaveBitmapFile(Context& ctx, const Bitmap& bitmap, const std::string& path) {
-    return ctx.platform.WriteFile(path, EncodeBmp(bitmap));
+bool SaveBitmapFile(Platform& platform, const Bitmap& bitmap, const std::string& path) {
+    return platform.WriteFile(path, EncodeBmp(bitmap));
 }
 
 }  // namespace tk

@@ -6,10 +6,17 @@
 
 #include "core/bitmap.h"
 #include "core/types.h"
+#include "platform/platform.h"
 
 namespace tk {
 
-struct Context;
+// Where searches and counts take their pixels from: the screen, live, when
+// they name the desktop window; the stored snapshot of the game window
+// (in that window's coordinates) for any other window.
+struct PixelSource {
+    Platform& platform;
+    const Bitmap& snapshot;
+};
 
 // Pen colours of the outlines: the searched area in green, a found
 // instance in red.
@@ -19,17 +26,17 @@ inline constexpr ColorWord kFoundPen = RgbOf(255, 0, 0);
 // From the desktop window: a live copy of the screen rectangle. From any
 // other window: the rectangle cut out of the stored snapshot, which is in
 // the game window's coordinates whatever window is passed.
-bool CaptureArea(Context& ctx, WindowId window, int left, int top, int right, int bottom,
+bool CaptureArea(const PixelSource& source, WindowId window, int left, int top, int right, int bottom,
                  Bitmap& out, bool outline);
 // A live copy of the window-relative rectangle from the screen; the
 // picture is handed out even when the copy fails.
-bool CaptureScreenArea(Context& ctx, WindowId window, int left, int top, int right, int bottom,
+bool CaptureScreenArea(Platform& platform, WindowId window, int left, int top, int right, int bottom,
                        Bitmap& out, bool outline);
 // Copies a sub-rectangle; pixels outside the source come back black.
 bool CopyBitmapArea(const Bitmap& source, int left, int top, int right, int bottom, Bitmap& out);
 // Replaces the stored snapshot with the window's rectangle taken from the
 // screen, right and bottom included (one pixel wider and taller).
-bool RefreshStoredCapture(Context& ctx, WindowId window);
+bool RefreshStoredCapture(Platform& platform, WindowId window, Bitmap& snapshot);
 
 // One of the program's reference pictures; false (out untouched) when the
 // number names none.
@@ -42,6 +49,6 @@ void DrawFrame(Bitmap& bitmap, int left, int top, int right, int bottom, ColorWo
 void DrawFrameOnBitmap(Bitmap& bitmap, int left, int top, int right, int bottom);
 
 // Writes a 24-bit BMP file; false when it cannot be written.
-bool SaveBitmapFile(Context& ctx, const Bitmap& bitmap, const std::string& path);
+bool SaveBitmapFile(Platform& platform, const Bitmap& bitmap, const std::string& path);
 
 }  // namespace tk

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "core/context.h"
 #include "imaging/capture.h"
 
 namespace tk {
 
-int CountColor(Context& ctx, WindowId window, ColorWord colour, int left, int top, int right,
-               int bottom, int tolerance) {
+int CountColor(const PixelSource& source, WindowId window, ColorWord colour, int left, int top,
+               int right, int bottom, int tolerance) {
     Bitmap capture;
-    CaptureArea(ctx, window, left, top, right, bottom, capture, false);
+    CaptureArea(source, window, left, top, right, bottom, capture, false);
     return CountColorInBitmap(capture, colour, tolerance);
 }
 
@@ -32,13 +31,6 @@ int CountColorInBitmap(const Bitmap& bitmap, ColorWord colour, int tolerance) {
                      unsigned(p[2] - lo[2]) <= unsigned(span[2]);
     }
     return count;
-}
-
-bool FindColorPixel(const Context& ctx, const Bitmap& bitmap, ColorWord colour, Point& point,
-                    int left, int top, int right, int bottom, int mode, int direction,
-                    bool inclusive) {
-    return FindColorPixel(bitmap, colour, ctx.play.ColorTolerance, point, left, top, right, bottom,
-                          mode, direction, inclusive);
 }
 
 bool FindColorPixel(const Bitmap& bitmap, ColorWord colour, int tolerance, Point& point, int left,

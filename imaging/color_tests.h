@@ -7,10 +7,9 @@
 
 #include "core/bitmap.h"
 #include "core/types.h"
+#include "imaging/capture.h"
 
 namespace tk {
-
-struct Context;
 
 inline bool WithinTolerance(const uint8_t* bgr, ColorWord c, int t) {
     auto near = [t](int a, int b) { return (a > b ? a - b : b - a) <= t; };
@@ -19,20 +18,17 @@ inline bool WithinTolerance(const uint8_t* bgr, ColorWord c, int t) {
 
 // Pixels of the window rectangle (cut from the stored snapshot, or live
 // from the desktop window) within tolerance of colour.
-int CountColor(Context& ctx, WindowId window, ColorWord colour, int left, int top, int right,
+int CountColor(const PixelSource& source, WindowId window, ColorWord colour, int left, int top, int right,
                int bottom, int tolerance);
 int CountColorInBitmap(const Bitmap& bitmap, ColorWord colour, int tolerance);
 
-// The extreme pixel of a colour (within PlayState::ColorTolerance):
+// The extreme pixel of a colour (within the tolerance):
 //   mode 0, direction 0: the match with the smallest x (topmost among equals)
 //   mode 0, direction 1: the match with the largest x (topmost among equals)
 //   mode 1, direction 0: the leftmost match of the topmost row that has one
 //   mode 1, direction 1: the leftmost match of the bottommost row that has one
 // Rows top..bottom and columns left..right, the last ones excluded unless
 // inclusive is set. The point is (-1, -1) when nothing matches.
-bool FindColorPixel(const Context& ctx, const Bitmap& bitmap, ColorWord colour, Point& point,
-                    int left, int top, int right, int bottom, int mode, int direction,
-                    bool inclusive);
 bool FindColorPixel(const Bitmap& bitmap, ColorWord colour, int tolerance, Point& point, int left,
                     int top, int right, int bottom, int mode, int direction, bool inclusive);
 

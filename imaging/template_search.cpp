@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/context.h"
 #include "imaging/capture.h"
 
 namespace tk {
@@ -124,71 +123,64 @@ bool MatchTemplateApprox(const Bitmap& searched, const Bitmap& tmpl, int toleran
                   AllowedMismatches(percent, tmpl.Width(), tmpl.Height()), point);
 }
 
-bool MatchTemplate(const Context& ctx, const Bitmap& searched, const Bitmap& tmpl, Point& point) {
-    return MatchTemplate(searched, tmpl, ctx.play.ColorTolerance, point);
-}
-
-bool MatchTemplateApprox(const Context& ctx, const Bitmap& searched, const Bitmap& tmpl,
-                         Point& point, int percent) {
-    return MatchTemplateApprox(searched, tmpl, ctx.play.ColorTolerance, percent, point);
-}
-
-static bool FindInWindow(Context& ctx, WindowId window, const Bitmap& tmpl, Point& point, int left,
-                         int top, int right, int bottom, bool outlineFound, bool outlineArea,
-                         int percent) {
+static bool FindInWindow(const PixelSource& source, WindowId window, const Bitmap& tmpl,
+                         int tolerance, Point& point, int left, int top, int right, int bottom,
+                         bool outlineFound, bool outlineArea, int percent) {
     Bitmap capture;
-    CaptureArea(ctx, window, left, top, right, bottom, capture, false);
+    CaptureArea(source, window, left, top, right, bottom, capture, false);
     Point found = point;
-    bool ok = percent < 0 ? MatchTemplate(ctx, capture, tmpl, found)
-                          : MatchTemplateApprox(ctx, capture, tmpl, found, percent);
-    if (outlineArea) ctx.platform.DrawScreenFrame(window, Rect{left, top, right, bottom}, kAreaPen);
+    bool ok = percent < 0 ? MatchTemplate(capture, tmpl, tolerance, found)
+                          : MatchTemplateApprox(capture, tmpl, tolerance, percent, found);
+    if (outlineArea)
+        source.platform.DrawScreenFrame(window, Rect{left, top, right, bottom}, kAreaPen);
     if (ok) {
         found.x += left;
         found.y += top;
         point = found;
         if (outlineFound) {
             int hw = tmpl.Width() / 2, hh = tmpl.Height() / 2;
-            ctx.platform.DrawScreenFrame(
+            source.platform.DrawScreenFrame(
                 window, Rect{point.x - hw, point.y - hh, point.x + hw, point.y + hh}, kFoundPen);
         }
     }
     return ok;
 }
 
-bool FindTemplateInWindow(Context& ctx, WindowId window, const Bitmap& tmpl, Point& point,
-                          int left, int top, int right, int bottom, bool outlineFound,
-                          bool outlineArea) {
-    return FindInWindow(ctx, window, tmpl, point, left, top, right, bottom, outlineFound,
-                        outlineArea, -1);
+bool FindTemplateInWindow(const PixelSource& source, WindowId window, const Bitmap& tmpl,
+                          int tolerance, Point& point, int left, int top, int right, int bottom,
+                          bool outlineFound, bool outlineArea) {
+    return FindInWindow(source, window, tmpl, tolerance, point, left, top, right, bottom,
+                        outlineFound, outlineArea, -1);
 }
 
-bool FindTemplateInWindowApprox(Context& ctx, WindowId window, const Bitmap& tmpl, Point& point,
-                                int left, int top, int right, int bottom, bool outlineFound,
-                                bool outlineArea, int percent) {
-    return FindInWindow(ctx, window, tmpl, point, left, top, right, bottom, outlineFound,
-                        outlineArea, std::max(percent, 0));
+bool FindTemplateInWindowApprox(const PixelSource& source, WindowId window, const Bitmap& tmpl,
+                                int tolerance, Point& point, int left, int top, int right,
+                                int bottom, bool outlineFound, bool outlineArea, int percent) {
+    return FindInWindow(source, window, tmpl, tolerance, point, left, top, right, bottom,
+                        outlineFound, outlineArea, std::max(percent, 0));
 }
 
-bool FindImage(Context& ctx, WindowId window, int id, Point& point, int left, int top, int right,
-               int bottom, bool outlineFound, bool outlineArea) {
+bool FindImage(const PixelSource& source, WindowId window, int id, int tolerance, Point& point,
+               int left, int top, int right, int bottom, bool outlineFound, bool outlineArea) {
     Bitmap tmpl;
     LoadResourceBitmap(id, tmpl);
-    return FindTemplateInWindow(ctx, window, tmpl, point, left, top, right, bottom, outlineFound,
-                                outlineArea);
+    return FindTemplateInWindow(source, window, tmpl, tolerance, point, left, top, right, bottom,
+                                outlineFound, outlineArea);
 }
 
-bool FindImageApprox(Context& ctx, WindowId window, int id, Point& point, int left, int top,
-                     int right, int bottom, bool outlineFound, bool outlineArea, int percent) {
+bool FindImageApprox(const PixelSource& source, WindowId window, int id, int tolerance,
+                     Point& point, int left, int top, int right, int bottom, bool outlineFound,
+                     bool outlineArea, int percent) {
     Bitmap tmpl;
     LoadResourceBitmap(id, tmpl);
-    return FindTemplateInWindowApprox(ctx, window, tmpl, point, left, top, right, bottom,
-                                      outlineFound, outlineArea, percent);
+    return FindTemplateInWindowApprox(source, window, tmpl, tolerance, point, left, top, right,
+                                      bottom, outlineFound, outlineArea, percent);
 }
 
-bool FindImageInBitmap(const Context& ctx, const Bitmap& bitmap, int id, Point& point) {
+bool FindImageInBitmap(const Bitmap& bitmap, int id, int tolerance, Point& point) {
     Bitmap tmpl;
     LoadResourceBitmap(id, tmpl);
-    return MatchTemplate(ctx, bitmap, tmpl, point);
+    return MatchTemplate(bitmap, tmpl, tolerance, point);
 }
 
 }  // namespace tk

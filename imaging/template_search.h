@@ -1,8 +1,6 @@
 // Finding a reference picture inside a rectangle of the game window.
 //
-// The searches compare pixels per channel within a tolerance: the
-// Context-taking forms read it from PlayState::ColorTolerance, which each
-// detector sets around its searches. Placements are visited row by row
+// The searches compare pixels per channel within a tolerance. Placements are visited row by row
 // from the top, each row from the left; the first that matches wins and
 // its centre (offset + size / 2) is reported. Nothing found leaves the
 // caller's point untouched.
@@ -10,10 +8,9 @@
 
 #include "core/bitmap.h"
 #include "core/types.h"
+#include "imaging/capture.h"
 
 namespace tk {
-
-struct Context;
 
 // Every template pixel within tolerance of the picture below it.
 bool MatchTemplate(const Bitmap& searched, const Bitmap& tmpl, int tolerance, Point& point);
@@ -23,24 +20,21 @@ bool MatchTemplateApprox(const Bitmap& searched, const Bitmap& tmpl, int toleran
 // How many template pixels the approximate search lets miss.
 int AllowedMismatches(int percent, int templateWidth, int templateHeight);
 
-bool MatchTemplate(const Context& ctx, const Bitmap& searched, const Bitmap& tmpl, Point& point);
-bool MatchTemplateApprox(const Context& ctx, const Bitmap& searched, const Bitmap& tmpl,
-                         Point& point, int percent);
-
 // Searches the window rectangle (window coordinates, inclusive) for the
 // template; the point comes back in window coordinates.
-bool FindTemplateInWindow(Context& ctx, WindowId window, const Bitmap& tmpl, Point& point,
-                          int left, int top, int right, int bottom, bool outlineFound,
-                          bool outlineArea);
-bool FindTemplateInWindowApprox(Context& ctx, WindowId window, const Bitmap& tmpl, Point& point,
-                                int left, int top, int right, int bottom, bool outlineFound,
-                                bool outlineArea, int percent);
+bool FindTemplateInWindow(const PixelSource& source, WindowId window, const Bitmap& tmpl,
+                          int tolerance, Point& point, int left, int top, int right, int bottom,
+                          bool outlineFound, bool outlineArea);
+bool FindTemplateInWindowApprox(const PixelSource& source, WindowId window, const Bitmap& tmpl,
+                                int tolerance, Point& point, int left, int top, int right,
+                                int bottom, bool outlineFound, bool outlineArea, int percent);
 // The same with a reference picture given by number.
-bool FindImage(Context& ctx, WindowId window, int id, Point& point, int left, int top, int right,
-               int bottom, bool outlineFound, bool outlineArea);
-bool FindImageApprox(Context& ctx, WindowId window, int id, Point& point, int left, int top,
-                     int right, int bottom, bool outlineFound, bool outlineArea, int percent);
+bool FindImage(const PixelSource& source, WindowId window, int id, int tolerance, Point& point,
+               int left, int top, int right, int bottom, bool outlineFound, bool outlineArea);
+bool FindImageApprox(const PixelSource& source, WindowId window, int id, int tolerance,
+                     Point& point, int left, int top, int right, int bottom, bool outlineFound,
+                     bool outlineArea, int percent);
 // Point in the bitmap's own coordinates.
-bool FindImageInBitmap(const Context& ctx, const Bitmap& bitmap, int id, Point& point);
+bool FindImageInBitmap(const Bitmap& bitmap, int id, int tolerance, Point& point);
 
 }  // namespace tk

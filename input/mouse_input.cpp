@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "core/context.h"
+#include "core/random.h"
+#include "platform/platform.h"
 
 namespace tk {
 namespace {
@@ -23,42 +24,41 @@ ButtonFlags FlagsOf(int button) {
 // A random offset below span; a rectangle without width gives its edge.
 int RandomOffset(Random& random, int span) { return span > 0 ? random.Next() % span : 0; }
 
-void PressAndRelease(Context& ctx, const ButtonFlags& flags, uint32_t holdExtraMs) {
-    Platform& p = ctx.platform;
+void PressAndRelease(Platform& p, Random& random, const ButtonFlags& flags, uint32_t holdExtraMs) {
     p.SendMouseInput(0, 0, flags.down);
-    p.Sleep(uint32_t(ctx.random.Next() % 8) + holdExtraMs);
+    p.Sleep(uint32_t(random.Next() % 8) + holdExtraMs);
     p.SendMouseInput(0, 0, flags.up);
 }
 
 }  // namespace
 
-bool ClickArea(Context& ctx, WindowId window, const Rect& area, const ClickOptions& options) {
-    Platform& p = ctx.platform;
+bool ClickArea(Platform& p, Random& random, WindowId window, const Rect& area,
+               const ClickOptions& options) {
     int button = options.button;
     if (button != 2 && p.GetSystemMetrics(kMetricSwapButton) != 0) button = button == 0 ? 1 : 0;
 
-    Point at{area.left + RandomOffset(ctx.random, area.right - area.left),
-             area.top + RandomOffset(ctx.random, area.bottom - area.top)};
+    Point at{area.left + RandomOffset(random, area.right - area.left),
+             area.top + RandomOffset(random, area.bottom - area.top)};
     if (!p.IsWindow(window)) return false;
 
     // The press goes to whatever is under the pointer, so a click on a
     // spot that another window covers would land in that window.
-    WindowToScreen(ctx, window, at);
-    if (TopLevelWindowAt(ctx, at) != window) return false;
+    WindowToScreen(p, window, at);
+    if (TopLevelWindowAt(p, at) != window) return false;
 
     Point saved{0, 0};
     if (options.restoreCursor) p.GetCursorPos(saved);
-    MoveMouseAbsolute(ctx, at.x, at.y);
+    MoveMouseAbsolute(p, at.x, at.y);
     p.Sleep(options.preDelayMs);
     ButtonFlags flags = FlagsOf(button);
-    PressAndRelease(ctx, flags, options.holdExtraMs);
+    PressAndRelease(p, random, flags, options.holdExtraMs);
     if (options.doubleClick) {
         p.Sleep(10);
-        PressAndRelease(ctx, flags, options.holdExtraMs);
+        PressAndRelease(p, random, flags, options.holdExtraMs);
     }
     if (options.restoreCursor) {
         p.Sleep(options.restoreDelayMs);
-        MoveMouseAbsolute(ctx, saved.x, saved.y);
+        MoveMouseAbsolute(p, saved.x, saved.y);
     }
     return true;
 }
@@ -74,22 +74,20 @@ int32_t AbsoluteInputCoordinate(int pixel, int extent) {
     return c > 65535 ? 65535 : int32_t(c);
 }
 
-uint32_t MoveMouseAbsolute(Context& ctx, int x, int y) {
-    Platform& p = ctx.platform;
+uint32_t MoveMouseAbsolute(Platform& p, int x, int y) {
     int32_t dx = AbsoluteInputCoordinate(x, p.GetSystemMetrics(kMetricScreenWidth));
     int32_t dy = AbsoluteInputCoordinate(y, p.GetSystemMetrics(kMetricScreenHeight));
     return p.SendMouseInput(dx, dy, kMouseMove | kMouseAbsolute);
 }
 
-void WindowToScreen(Context& ctx, WindowId window, Point& point) {
+void WindowToScreen(Platform& platform, WindowId window, Point& point) {
     Rect r;
-    if (!ctx.platform.GetWindowRect(window, r)) return;
+    if (!platform.GetWindowRect(window, r)) return;
     point.x += r.left;
     point.y += r.top;
 }
 
-WindowId TopLevelWindowAt(Context& ctx, Point screen) {
-    Platform& p = ctx.platform;
+WindowId TopLevelWindowAt(Platform& p, Point screen) {
     WindowId desktop = p.DesktopWindow();
     WindowId w = p.WindowFromPoint(screen);
     for (;;) {
@@ -99,10 +97,9 @@ WindowId TopLevelWindowAt(Context& ctx, Point screen) {
     }
 }
 
-void PumpMessages(Context& ctx) { ctx.platform.PumpMessages(); }
+void PumpMessages(Platform& platform) { platform.PumpMessages(); }
 
-void WaitPumping(Context& ctx, uint32_t ms) {
-    Platform& p = ctx.platform;
+void WaitPumping(Platform& p, uint32_t ms) {
     uint32_t start = p.TickCount();
     while (p.TickCount() - start < ms) {
         p.PumpMessages();
@@ -110,8 +107,7 @@ void WaitPumping(Context& ctx, uint32_t ms) {
     }
 }
 
-bool IsPrimaryButtonDown(Context& ctx, int which) {
-    Platform& p = ctx.platform;
+bool IsPrimaryButtonDown(Platform& p, int which) {
     bool swapped = p.GetSystemMetrics(kMetricSwapButton) != 0;
     bool left = (which == 0) != swapped;
     return (p.GetAsyncKeyState(left ? kVkLButton : kVkRButton) & 0x8000) != 0;

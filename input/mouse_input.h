@@ -13,7 +13,8 @@
 
 namespace tk {
 
-struct Context;
+class Platform;
+class Random;
 
 // How ClickArea presses: button 0 left, 1 right, 2 middle (as the user
 // sees them: swapped buttons are honoured).
@@ -31,27 +32,28 @@ struct ClickOptions {
 // moves, the top-level window under that point must be the window itself:
 // when another window covers the spot (our own dialog included) nothing
 // is moved or pressed. False when the window is gone or covered there.
-bool ClickArea(Context& ctx, WindowId window, const Rect& area, const ClickOptions& options);
+bool ClickArea(Platform& platform, Random& random, WindowId window, const Rect& area,
+               const ClickOptions& options);
 
 // One absolute pointer move to the screen pixel; returns the records sent.
-uint32_t MoveMouseAbsolute(Context& ctx, int x, int y);
+uint32_t MoveMouseAbsolute(Platform& platform, int x, int y);
 // The absolute input coordinate (0..65535) that lands on the middle of
 // pixel `pixel` of a screen `extent` pixels long.
 int32_t AbsoluteInputCoordinate(int pixel, int extent);
 
 // Adds the window rectangle's top-left corner to the point.
-void WindowToScreen(Context& ctx, WindowId window, Point& point);
+void WindowToScreen(Platform& platform, WindowId window, Point& point);
 // The top-level window that owns whatever lies at the screen point.
-WindowId TopLevelWindowAt(Context& ctx, Point screen);
+WindowId TopLevelWindowAt(Platform& platform, Point screen);
 
 // Dispatches every waiting message of this thread.
-void PumpMessages(Context& ctx);
+void PumpMessages(Platform& platform);
 // Waits ms milliseconds, dispatching messages about every millisecond.
-void WaitPumping(Context& ctx, uint32_t ms);
+void WaitPumping(Platform& platform, uint32_t ms);
 
 // The user holds the primary mouse button (which = 0) or the secondary
 // one (which = 1); swapped buttons are honoured.
-bool IsPrimaryButtonDown(Context& ctx, int which = 0);
+bool IsPrimaryButtonDown(Platform& platform, int which = 0);
 
 // The centre of an inclusive rectangle: left + width / 2, top + height / 2.
 Point RectCentre(int left, int top, int right, int bottom);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "platform/sim/sim_platform.h"
 
 namespace tk {
@@ -27,7 +27,7 @@ TEST(CountColor, CountsInsideTheStoredSnapshotRectangle) {
     WindowId game = platform.AddWindow(Rect{0, 0, 10, 10});
     ctx.storedCapture = Bitmap(10, 10);
     ctx.storedCapture.FillRect(Rect{2, 2, 5, 5}, Rgb(0xEA211F));
-    EXPECT_EQ(CountColor(ctx, game, Rgb(0xEA211F), 0, 0, 3, 3, 0), 4);
+    EXPECT_EQ(CountColor(ctx.Pixels(), game, Rgb(0xEA211F), 0, 0, 3, 3, 0), 4);
 }
 
 class FindColorPixelTest : public ::testing::Test {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "game/game_screen.h"
 #include "imaging/capture.h"
 #include "sim/browser.h"
@@ -52,7 +52,7 @@ public:
     sim::SimBrowser browser;
     std::vector<Shown> shown;
     Context ctx{desk};
-    GameScreen screen{ctx};
+    GameScreen screen{ctx.ScreenDeps()};
 
 private:
     void Paint(Bitmap& page) {

@@ -3,6 +3,7 @@
 // reset and the Chrome page-area sizing.
 #include <gtest/gtest.h>
 
+#include "app/context.h"
 #include "sim/desktop_windows.h"
 #include "tests/discovery_fixtures.h"
 
@@ -117,7 +118,7 @@ TEST(FindGame, ResizingTheWindowByOnePixelDropsTheBoxSearch) {
 TEST(FindGame, NoWindowOrNoMarkerLeavesTheOriginAtZero) {
     sim::SimPlatform desk(1280, 1024);
     Context ctx(desk);
-    GameScreen screen(ctx);
+    GameScreen screen(ctx.ScreenDeps());
     EXPECT_FALSE(screen.FindGame());
     EXPECT_FALSE(screen.HasGameWindow());
 
@@ -126,7 +127,6 @@ TEST(FindGame, NoWindowOrNoMarkerLeavesTheOriginAtZero) {
     EXPECT_TRUE(d.screen.HasGameWindow());
     EXPECT_FALSE(d.screen.IsGameAreaKnown());
     EXPECT_EQ(d.screen.GetGameOrigin(), (Point{0, 0}));
-    EXPECT_EQ(d.ctx.play.ColorTolerance, 0);
 }
 
 TEST(FindGame, DoesNothingWhileTheUserHoldsThePrimaryButton) {
@@ -287,7 +287,7 @@ TEST(ZoomReset, OtherWindowClassesAreNotSentKeys) {
     WindowId notes = sim::OpenToolWindow(desk, Rect{0, 0, 900, 700});
     desk.SetForegroundWindow(notes);
     Context ctx(desk);
-    GameScreen screen(ctx);
+    GameScreen screen(ctx.ScreenDeps());
     screen.FindGame();
     desk.RunFor(3000);
     desk.ClearInputLog();

@@ -2,6 +2,7 @@
 // and the locked window, the page-area child search.
 #include <gtest/gtest.h>
 
+#include "app/context.h"
 #include "game/discovery_filters.h"
 #include "sim/desktop_windows.h"
 #include "tests/discovery_fixtures.h"
@@ -146,7 +147,7 @@ TEST(FindGameWindow, NoCandidateNoWindow) {
     sim::OpenBugReportWindow(d, Rect{0, 0, 900, 700});
     sim::OpenTaskBar(d);
     Context ctx(d);
-    GameScreen screen(ctx);
+    GameScreen screen(ctx.ScreenDeps());
     EXPECT_FALSE(screen.FindGameWindow());
     EXPECT_FALSE(screen.HasGameWindow());
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/context.h"
 #include "engine/engine.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/engine_fixtures.h"
@@ -19,7 +20,7 @@ class EngineDecideTest : public ::testing::Test {
 protected:
     sim::SimPlatform platform{1, 1};
     Context ctx{platform};
-    Engine engine{ctx};
+    Engine engine{ctx.platform, ctx.play, ctx.reader, ctx.settings, ctx.random};
     const ScreenState blank = StateWith({});
 
     void SetUp() override {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/context.h"
 #include "engine/engine.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/engine_fixtures.h"
@@ -29,7 +30,7 @@ TEST(EngineSolverStress, ManyHandOversWhileTheWindowThreadKeepsDeciding) {
     sim::SimPlatform platform(1, 1);
     platform.SetRealThreads(true);
     Context ctx(platform);
-    Engine engine(ctx);
+    Engine engine(ctx.platform, ctx.play, ctx.reader, ctx.settings, ctx.random);
     ctx.reader.Goals = test::MakeGoals();
     ctx.reader.BoardCentre = {test::kCentreX, 330};
     const ScreenState blank = StateWith({});
@@ -82,7 +83,8 @@ TEST(EngineSolverStress, SolverOutlivingTheEngineAndContextTouchesNothingFreed) 
     std::weak_ptr<SolverHandOver> handOver;
     for (int i = 0; i < 50; ++i) {
         auto ctx = std::make_unique<Context>(platform);
-        auto engine = std::make_unique<Engine>(*ctx);
+        auto engine = std::make_unique<Engine>(ctx->platform, ctx->play, ctx->reader,
+                                               ctx->settings, ctx->random);
         ctx->reader.Board = MakeBoard({Ball(4)});
         ctx->reader.Board[30].number = 4;
         engine->Decide(StateWith({}));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "imaging/image_files.h"
 #include "platform/sim/sim_platform.h"
 
@@ -24,12 +24,12 @@ protected:
 
 TEST_F(CaptureTest, DesktopCaptureCopiesTheScreenRectangleInclusive) {
     Bitmap b;
-    ASSERT_TRUE(CaptureArea(ctx, platform.DesktopWindow(), 10, 20, 19, 29, b, false));
+    ASSERT_TRUE(CaptureArea(ctx.Pixels(), platform.DesktopWindow(), 10, 20, 19, 29, b, false));
     EXPECT_EQ(b.Width(), 10);
     EXPECT_EQ(b.Height(), 10);
     EXPECT_EQ(b.Pixel(0, 0), RgbOf(10, 20, 7));
     EXPECT_EQ(b.Pixel(9, 9), RgbOf(19, 29, 7));
-    ASSERT_TRUE(CaptureArea(ctx, platform.DesktopWindow(), 5, 5, 5, 5, b, false));
+    ASSERT_TRUE(CaptureArea(ctx.Pixels(), platform.DesktopWindow(), 5, 5, 5, 5, b, false));
     EXPECT_EQ(b.Width() * b.Height(), 1);
 }
 
@@ -38,7 +38,7 @@ TEST_F(CaptureTest, StoredSnapshotIsOnePixelLargerAndServesOtherWindows) {
     content.Fill(Rgb(0x336699));
     content.SetPixel(0, 0, Rgb(0xFF0000));
     WindowId game = platform.AddWindow(Rect{100, 50, 180, 110}, content);
-    ASSERT_TRUE(RefreshStoredCapture(ctx, game));
+    ASSERT_TRUE(RefreshStoredCapture(ctx.platform, game, ctx.storedCapture));
     EXPECT_EQ(ctx.storedCapture.Width(), 81);
     EXPECT_EQ(ctx.storedCapture.Height(), 61);
     // The extra column and row show what lies just outside the window.
@@ -47,7 +47,7 @@ TEST_F(CaptureTest, StoredSnapshotIsOnePixelLargerAndServesOtherWindows) {
     platform.Screen().Fill(0);  // the stored path must not look at the screen
     platform.Window(game)->content.Fill(0);
     Bitmap b;
-    ASSERT_TRUE(CaptureArea(ctx, game, 0, 0, 9, 9, b, true));
+    ASSERT_TRUE(CaptureArea(ctx.Pixels(), game, 0, 0, 9, 9, b, true));
     EXPECT_EQ(b.Width(), 10);
     EXPECT_EQ(b.Pixel(0, 0), Rgb(0xFF0000));
     EXPECT_EQ(b.Pixel(1, 1), Rgb(0x336699));
@@ -57,7 +57,7 @@ TEST_F(CaptureTest, StoredSnapshotIsOnePixelLargerAndServesOtherWindows) {
 TEST_F(CaptureTest, ScreenCaptureOfAWindowOutlinesTheAreaWhenAsked) {
     WindowId w = platform.AddWindow(Rect{30, 40, 90, 100});
     Bitmap b;
-    ASSERT_TRUE(CaptureScreenArea(ctx, w, 2, 3, 11, 12, b, true));
+    ASSERT_TRUE(CaptureScreenArea(ctx.platform, w, 2, 3, 11, 12, b, true));
     ASSERT_EQ(platform.Outlines().size(), 1u);
     EXPECT_EQ(platform.Outlines()[0].rect, (Rect{2, 3, 11, 12}));
     EXPECT_EQ(platform.Outlines()[0].color, kAreaPen);
@@ -66,7 +66,7 @@ TEST_F(CaptureTest, ScreenCaptureOfAWindowOutlinesTheAreaWhenAsked) {
 TEST_F(CaptureTest, FailedScreenCopyStillHandsOutAPicture) {
     platform.SetCaptureFails(true);
     Bitmap b;
-    EXPECT_FALSE(CaptureArea(ctx, platform.DesktopWindow(), 0, 0, 3, 3, b, false));
+    EXPECT_FALSE(CaptureArea(ctx.Pixels(), platform.DesktopWindow(), 0, 0, 3, 3, b, false));
     EXPECT_EQ(b.Width(), 4);
 }
 
@@ -115,13 +115,13 @@ TEST(SaveBitmapFile, WritesABmpThatReadsBack) {
     Context ctx(platform);
     Bitmap b(5, 3);
     b.SetPixel(4, 2, Rgb(0x010203));
-    ASSERT_TRUE(SaveBitmapFile(ctx, b, "pic.bmp"));
+    ASSERT_TRUE(SaveBitmapFile(ctx.platform, b, "pic.bmp"));
     const std::string& data = mem->files_["pic.bmp"];
     Bitmap back;
     std::string error;
     ASSERT_TRUE(DecodeImage(reinterpret_cast<const unsigned char*>(data.data()), data.size(), back, error));
     EXPECT_EQ(back, b);
-    EXPECT_FALSE(SaveBitmapFile(ctx, b, "C:\\nowhere\\pic.bmp"));
+    EXPECT_FALSE(SaveBitmapFile(ctx.platform, b, "C:\\nowhere\\pic.bmp"));
 }
 
 }  // namespace

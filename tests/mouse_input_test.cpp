@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "app/context.h"
 #include "input/mouse_input.h"
 #include "sim/desktop_windows.h"
 #include "tests/discovery_fixtures.h"
@@ -39,7 +40,7 @@ TEST(ClickArea, MovesPressesReleasesAndPutsThePointerBack) {
     Rect area{d.OnWindow(200, 100).x, d.OnWindow(200, 100).y, d.OnWindow(210, 106).x,
               d.OnWindow(210, 106).y};
     uint64_t start = d.desk.Now();
-    ASSERT_TRUE(ClickArea(d.ctx, d.browser.Window(), area, kClick));
+    ASSERT_TRUE(ClickArea(d.ctx.platform, d.ctx.random, d.browser.Window(), area, kClick));
     auto in = ProgramInput(d.desk);
     ASSERT_EQ(in.size(), 4u);
     EXPECT_EQ(in[0].kind, SimInputRecord::kMove);
@@ -71,7 +72,7 @@ TEST(ClickArea, ReachesEveryPixelOfTheAreaButItsRightAndBottomEdges) {
     Rect r = d.Outer();
     for (int i = 0; i < 200; ++i) {
         d.desk.ClearInputLog();
-        ClickArea(d.ctx, d.browser.Window(), area, kClick);
+        ClickArea(d.ctx.platform, d.ctx.random, d.browser.Window(), area, kClick);
         SimInputRecord down = ProgramInput(d.desk)[1];
         seen.insert({down.screen.x - r.left - tl.x, down.screen.y - r.top - tl.y});
     }
@@ -93,7 +94,7 @@ TEST(ClickArea, SwappedButtonsPressTheOtherPhysicalButton) {
         ClickOptions o;
         o.button = c.button;
         Point p = d.OnWindow(100, 100);
-        ClickArea(d.ctx, d.browser.Window(), Rect{p.x, p.y, p.x + 4, p.y + 4}, o);
+        ClickArea(d.ctx.platform, d.ctx.random, d.browser.Window(), Rect{p.x, p.y, p.x + 4, p.y + 4}, o);
         EXPECT_EQ(ProgramInput(d.desk)[1].code, c.physical) << c.button;
     }
 }
@@ -105,7 +106,7 @@ TEST(ClickArea, DoubleClickPressesTwice) {
     o.doubleClick = true;
     o.restoreCursor = false;
     Point p = d.OnWindow(100, 100);
-    ClickArea(d.ctx, d.browser.Window(), Rect{p.x, p.y, p.x + 4, p.y + 4}, o);
+    ClickArea(d.ctx.platform, d.ctx.random, d.browser.Window(), Rect{p.x, p.y, p.x + 4, p.y + 4}, o);
     auto in = ProgramInput(d.desk);
     ASSERT_EQ(in.size(), 5u);
     EXPECT_EQ(in[3].kind, SimInputRecord::kDown);
@@ -123,15 +124,15 @@ TEST(ClickArea, CoveredSpotOrClosedWindowGetsNoInputAtAll) {
         true);
     d.desk.SetCursorPos(3, 3);
     d.desk.ClearInputLog();
-    EXPECT_FALSE(ClickArea(d.ctx, d.browser.Window(), area, kClick));
+    EXPECT_FALSE(ClickArea(d.ctx.platform, d.ctx.random, d.browser.Window(), area, kClick));
     EXPECT_TRUE(ProgramInput(d.desk).empty());
     d.desk.DestroyWindow(own);
-    EXPECT_TRUE(ClickArea(d.ctx, d.browser.Window(), area, kClick));
+    EXPECT_TRUE(ClickArea(d.ctx.platform, d.ctx.random, d.browser.Window(), area, kClick));
 
     d.desk.ClearInputLog();
     WindowId gone = d.browser.Window();
     d.desk.DestroyWindow(gone);
-    EXPECT_FALSE(ClickArea(d.ctx, gone, area, kClick));
+    EXPECT_FALSE(ClickArea(d.ctx.platform, d.ctx.random, gone, area, kClick));
     EXPECT_TRUE(ProgramInput(d.desk).empty());
 }
 
@@ -144,7 +145,7 @@ TEST(WaitPumping, LetsTimersRunWhileItWaits) {
     desk.SetTimer(w, 104, 500);
     desk.SetTick(0xFFFFFF00u);  // across the wrap of the tick count
     uint64_t start = desk.Now();
-    WaitPumping(ctx, 2000);
+    WaitPumping(ctx.platform, 2000);
     EXPECT_GE(desk.Now() - start, 2000u);
     EXPECT_LE(desk.Now() - start, 2002u);
     EXPECT_EQ(fired, 3);  // at 500, 1000 and 1500 ms
@@ -154,11 +155,11 @@ TEST(IsPrimaryButtonDown, FollowsTheSwappedButtons) {
     sim::SimPlatform desk(800, 600);
     Context ctx(desk);
     desk.UserButton(0, true);
-    EXPECT_TRUE(IsPrimaryButtonDown(ctx));
-    EXPECT_FALSE(IsPrimaryButtonDown(ctx, 1));
+    EXPECT_TRUE(IsPrimaryButtonDown(ctx.platform));
+    EXPECT_FALSE(IsPrimaryButtonDown(ctx.platform, 1));
     desk.SetSwappedButtons(true);
-    EXPECT_FALSE(IsPrimaryButtonDown(ctx));
-    EXPECT_TRUE(IsPrimaryButtonDown(ctx, 1));
+    EXPECT_FALSE(IsPrimaryButtonDown(ctx.platform));
+    EXPECT_TRUE(IsPrimaryButtonDown(ctx.platform, 1));
 }
 
 TEST(SmallOperations, CentreDistanceAndEquality) {
@@ -178,7 +179,7 @@ TEST(WindowToScreen, AddsTheWindowCorner) {
     Context ctx(desk);
     WindowId w = desk.AddWindow(Rect{30, 40, 300, 400});
     Point p{5, 6};
-    WindowToScreen(ctx, w, p);
+    WindowToScreen(ctx.platform, w, p);
     EXPECT_EQ(p, (Point{35, 46}));
 }
 

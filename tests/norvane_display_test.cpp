@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "imaging/capture.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/engine_fixtures.h"
@@ -44,7 +44,7 @@ class NorvaneDisplayTest : public ::testing::Test {
 protected:
     sim::SimPlatform platform{1, 1};
     Context ctx{platform};
-    NorvaneDisplay display{ctx};
+    NorvaneDisplay display{ctx.pictures, ctx.play, ctx.settings};
     Bitmap skin, gem;
     Rect gemBox;  // the gem's non-white pixels within its picture
     int repaints = 0;
@@ -213,7 +213,7 @@ TEST_F(NorvaneDisplayTest, AlwaysHintBlinksOnOddPaintsAndClearsAtTheSeventh) {
     display.SetScreenState(StateWith({3}));
     display.ShowHint({3});
     const Bitmap plain = [&] {
-        NorvaneDisplay other(ctx);
+        NorvaneDisplay other(ctx.pictures, ctx.play, ctx.settings);
         other.SetScreenState(StateWith({3}));
         return other.Paint(kHintPanelWidth, kHintPanelHeight);
     }();
@@ -252,7 +252,7 @@ TEST_F(NorvaneDisplayTest, OnlyAChangedHintRestartsTheBlinking) {
     ctx.pictures.DisplayPictureRect = {0, 0, 99, 99};
     SetTarget({10, 10});
     for (const Case& c : cases) {
-        NorvaneDisplay fresh(ctx);
+        NorvaneDisplay fresh(ctx.pictures, ctx.play, ctx.settings);
         fresh.SetScreenState(StateWith({3}));
         fresh.ShowHint(c.first);
         fresh.Paint(kHintPanelWidth, kHintPanelHeight);

@@ -1,6 +1,7 @@
 // The play controller on the simulated desktop, in virtual time: the
 // program's window with its timers beside a Chrome window that shows the
 // simulated game, and a user at the mouse.
+#include "app/context.h"
 #include "app/play_controller.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The program's start-up once its window exists: the seed, the settings,
 // the window's z-order, the start-up sound and the controller's timers.
+#include "app/context.h"
 #include "app/program_start.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "game/game_screen.h"
 #include "game/screen_layout.h"
 #include "platform/sim/sim_platform.h"
@@ -26,7 +26,6 @@ protected:
         screen_.GameOrigin = snap_.Origin();
         if (place) screen_.PlaceDetectorRects();
         ScreenState s = screen_.ReadLocatedScreen(false);
-        EXPECT_EQ(ctx_.play.ColorTolerance, 0) << "kind " << kind;
         EXPECT_EQ(s.size(), kScreenStateLength);
         return s;
     }
@@ -44,7 +43,7 @@ protected:
 
     sim::SimPlatform platform_;
     Context ctx_{platform_};
-    GameScreen screen_{ctx_};
+    GameScreen screen_{ctx_.ScreenDeps()};
     GameSnapshot snap_;
 };
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "engine/engine.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/lotto_layout.h"
@@ -41,7 +41,7 @@ TEST(SimGameEngine, TheProgramsEnginePlaysGamesToTheEnd) {
         SimPlatform platform;
         Context ctx(platform);
         ctx.random.Seed(seed);
-        Engine engine(ctx);
+        Engine engine(ctx.platform, ctx.play, ctx.reader, ctx.settings, ctx.random);
         LottoGame game(seed);
         Random rng(seed);
         for (int step = 0; step < 8000 && game.GamesFinished() < 2; ++step) {

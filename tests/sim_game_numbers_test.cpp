@@ -3,7 +3,7 @@
 // says they must.
 #include <gtest/gtest.h>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "imaging/color_tests.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/lotto_layout.h"
@@ -16,7 +16,7 @@ namespace {
 // The reader's number rules over one snapshot.
 class NumberReading {
 public:
-    explicit NumberReading(Bitmap snapshot) : platform_(8, 8), ctx_(platform_), recog_(ctx_) {
+    explicit NumberReading(Bitmap snapshot) : platform_(8, 8), ctx_(platform_), recog_(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps) {
         ctx_.storedCapture = std::move(snapshot);
         window_ = platform_.AddWindow(Rect{0, 0, 10, 10});
     }

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "imaging/capture.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/test_support.h"
@@ -137,7 +137,7 @@ TEST(FindTemplateInWindow, ReportsTheCentreInWindowCoordinatesAndOutlines) {
     Bitmap T = Solid(5, 4, Rgb(0x10FF10));
     Paste(ctx.storedCapture, T, 110, 220);  // offset (10, 20) in an area taken at (100, 200)
     Point p;
-    ASSERT_TRUE(FindTemplateInWindow(ctx, game, T, p, 100, 200, 199, 299, true, true));
+    ASSERT_TRUE(FindTemplateInWindow(ctx.Pixels(), game, T, 0, p, 100, 200, 199, 299, true, true));
     EXPECT_EQ(p, (Point{112, 222}));
     ASSERT_EQ(platform.Outlines().size(), 2u);
     EXPECT_EQ(platform.Outlines()[0].rect, (Rect{100, 200, 199, 299}));
@@ -155,12 +155,12 @@ TEST(FindImage, UsesTheEmbeddedPictureAndMissingOnesFindNothing) {
     Paste(ctx.storedCapture, pic, 30, 40);
     ctx.storedCapture.SetPixel(31, 41, 0);  // one damaged pixel
     Point p;
-    EXPECT_FALSE(FindImage(ctx, game, 4001, p, 0, 0, 99, 99, false, false));
-    EXPECT_TRUE(FindImageApprox(ctx, game, 4001, p, 0, 0, 99, 99, false, false, 5));
+    EXPECT_FALSE(FindImage(ctx.Pixels(), game, 4001, 0, p, 0, 0, 99, 99, false, false));
+    EXPECT_TRUE(FindImageApprox(ctx.Pixels(), game, 4001, 0, p, 0, 0, 99, 99, false, false, 5));
     EXPECT_EQ(p, (Point{32, 42}));
     Point none{-1, -1};
-    EXPECT_FALSE(FindImage(ctx, game, 65000, none, 0, 0, 99, 99, false, false));
-    EXPECT_FALSE(FindImageInBitmap(ctx, ctx.storedCapture, 65000, none));
+    EXPECT_FALSE(FindImage(ctx.Pixels(), game, 65000, 0, none, 0, 0, 99, 99, false, false));
+    EXPECT_FALSE(FindImageInBitmap(ctx.storedCapture, 65000, 0, none));
     EXPECT_EQ(none, kNoPoint);
 }
 

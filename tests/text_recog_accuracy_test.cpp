@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/digit_masks.h"
 #include "sim/draw_digit.h"
@@ -39,7 +39,7 @@ double Accuracy(const Reading& r, int samples, uint32_t seed, std::string& first
     sim::SimPlatform platform(8, 8);
     Context ctx(platform);
     WindowId game = platform.AddWindow(Rect{0, 0, 100, 100});
-    TextRecog recog(ctx);
+    TextRecog recog(ctx.Pixels(), ctx.debugLog, ctx.glyphDumps);
     std::mt19937 rng(seed);
     const int noise = r.tolerance / 2;
     std::uniform_int_distribution<int> jitter(-noise, noise);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "imaging/color_tests.h"
 #include "platform/sim/sim_platform.h"
 #include "textrecog/glyph_code.h"
@@ -71,7 +71,7 @@ TEST_F(TextRecogTest, GlyphsSeparatedByOneBlankColumnShareIt) {
         ".#.##..",
         ".......",
     });
-    TextRecog recog(ctx_, kBarAndEll);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, kBarAndEll);
     recog.SetSource(game_, 2004);
     const Bitmap& p = ctx_.storedCapture;
     Rect area{0, 0, p.Width() - 1, p.Height() - 1};
@@ -88,7 +88,7 @@ TEST_F(TextRecogTest, GlyphsSeparatedByOneBlankColumnShareIt) {
 }
 
 TEST_F(TextRecogTest, EdgeGlyphsAreNotRead) {
-    TextRecog recog(ctx_, kBarAndEll);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, kBarAndEll);
     recog.SetSource(game_, 2004);
     struct Case {
         const char* what;
@@ -108,7 +108,7 @@ TEST_F(TextRecogTest, EdgeGlyphsAreNotRead) {
 }
 
 TEST_F(TextRecogTest, TrimNeverLooksAtTheAreasLastRow) {
-    TextRecog recog(ctx_, kBarAndEll);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, kBarAndEll);
     recog.SetSource(game_, 2004);
     // The bar over a blank row and stray ink in the last row: trimmed to
     // the bar's three rows, it is a perfect '1'.
@@ -123,7 +123,7 @@ TEST_F(TextRecogTest, TrimNeverLooksAtTheAreasLastRow) {
 }
 
 TEST_F(TextRecogTest, InvertReadsTheBackgroundAsInk) {
-    TextRecog recog(ctx_, kBarAndEll);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, kBarAndEll);
     recog.SetSource(game_, 2004);
     // Paper-coloured bar on an ink field.
     ctx_.storedCapture = Art({"#.#", "#.#", "#.#", "###"}, kInk, kPaper);
@@ -144,7 +144,7 @@ TEST_F(TextRecogTest, ThresholdIsInclusive) {
     std::vector<int32_t> table = {2004, 55, 0};
     for (int i = 0; i < 10; ++i) table.insert(table.end(), {1, 10, 1, 0});
     table.insert(table.end(), {-5, 2000});
-    TextRecog recog(ctx_, table);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, table);
     recog.SetSource(game_, 2004);
     // Five full rows and one of five: overlap 55 of 100.
     EXPECT_EQ(recog.ClassifyGlyph(Block(10, {10, 10, 10, 10, 10, 5}), kInk, kPaper, 15, false), '5');
@@ -159,13 +159,13 @@ TEST_F(TextRecogTest, EqualScoresKeepTheEarlierReference) {
                                   1, 2, 1, 0, 1, 2, 1, 0, -3,
                                   1, 2, 1, 0, 1, 2, 1, 0, -8,
                                   2000};
-    TextRecog first(ctx_, table);
+    TextRecog first(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, table);
     first.SetSource(game_, 2004);
     const Bitmap glyph = Block(2, {2, 2});
     EXPECT_EQ(first.ClassifyGlyph(glyph, kInk, kPaper, 15, false), '3');
 
     table.insert(table.end() - 1, {1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0, -6});
-    TextRecog later(ctx_, table);
+    TextRecog later(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, table);
     later.SetSource(game_, 2004);
     EXPECT_EQ(later.ClassifyGlyph(Block(2, {2, 2, 2}), kInk, kPaper, 15, false), '6');
 }
@@ -184,7 +184,7 @@ TEST_F(TextRecogTest, ScoresAGlyphWithAnExtraBottomRow) {
     std::vector<int32_t> table = {2007, 75, 0};
     table.insert(table.end(), ref.begin(), ref.end());
     table.push_back(2000);
-    TextRecog recog(ctx_, table);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, table);
     recog.SetSource(game_, 2007);
     EXPECT_EQ(recog.ClassifyGlyph(Block(2, rows), kInk, kPaper, 15, false), '4');
 }
@@ -230,7 +230,7 @@ TEST(GlyphScore, MasksScoreAsTheRunWalkDoes) {
 }
 
 TEST_F(TextRecogTest, ReadsOnlyTheCurrentFont) {
-    TextRecog recog(ctx_, kBarAndEll);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, kBarAndEll);
     const Bitmap thick = Block(2, {2, 2, 2, 2});
     recog.SetSource(game_, 2007);
     EXPECT_EQ(recog.ClassifyGlyph(thick, kInk, kPaper, 15, false), '7');
@@ -261,7 +261,7 @@ TEST_F(TextRecogTest, DumpPrefixKeepsThePathUpToItsLastCapitalR) {
         {"C:\\Ra\\Rb\\x.exe", "C:\\Ra\\unknown\\new_lett_"},
         {"/home/u/Release/ticketeer", "/home/u/unknown/new_lett_"},
     };
-    TextRecog recog(ctx_, kBarAndEll);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, kBarAndEll);
     for (const Case& c : cases) {
         platform_.SetProgramPath(c.program);
         EXPECT_EQ(recog.DumpPrefix(), c.prefix) << c.program;
@@ -271,7 +271,7 @@ TEST_F(TextRecogTest, DumpPrefixKeepsThePathUpToItsLastCapitalR) {
 TEST_F(TextRecogTest, DumpsAnUnknownGlyphOncePerRun) {
     files_->AddFolder("C:\\Games\\unknown");
     files_->AddFolder("C:\\Norvane");
-    TextRecog recog(ctx_, kBarAndEll);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, kBarAndEll);
     recog.SetSource(game_, 2004);
     // The bar with a one-pixel spur scores 75 against the bar: enough
     // without the dump flag, but with it only a perfect match counts.
@@ -302,7 +302,7 @@ TEST_F(TextRecogTest, DumpsAnUnknownGlyphOncePerRun) {
 
 TEST_F(TextRecogTest, DumpWithoutItsFolderStillLogsAndCounts) {
     files_->AddFolder("C:\\Norvane");
-    TextRecog recog(ctx_, kBarAndEll);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, kBarAndEll);
     recog.SetSource(game_, 2004);
     ctx_.storedCapture = Art({".#..", ".##.", ".#..", "...."});
     EXPECT_EQ(Read(recog, true), ".");
@@ -314,7 +314,7 @@ TEST_F(TextRecogTest, DumpWithoutItsFolderStillLogsAndCounts) {
 }
 
 TEST_F(TextRecogTest, ReadingsComeFromTheStoredSnapshotAtTheArea) {
-    TextRecog recog(ctx_, kBarAndEll);
+    TextRecog recog(ctx_.Pixels(), ctx_.debugLog, ctx_.glyphDumps, kBarAndEll);
     recog.SetSource(game_, 2004);
     Bitmap snap(20, 10);
     snap.Fill(Rgb(0x808080));

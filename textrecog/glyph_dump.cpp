@@ -2,7 +2,6 @@
 // logs its code in the table's notation, so that it can be taught.
 #include <algorithm>
 
-#include "core/context.h"
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
 #include "textrecog/glyph_code.h"
@@ -11,7 +10,7 @@
 namespace tk {
 
 std::string TextRecog::DumpPrefix() const {
-    const std::string path = ctx_.platform.ProgramPath();
+    const std::string path = source_.platform.ProgramPath();
     const size_t cut = path.rfind('R');
     const std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut);
     // Keep to the separator the program's own path uses.
@@ -21,7 +20,7 @@ std::string TextRecog::DumpPrefix() const {
 
 void TextRecog::DumpUnknownGlyph(const Bitmap& glyph, ColorWord /*ink*/, ColorWord background,
                                  int /*tolerance*/, const std::string& prefix) {
-    GlyphDumpState& state = ctx_.glyphDumps;
+    GlyphDumpState& state = dumps_;
     ++state.counter;
     const std::string file = prefix + std::to_string(state.counter) + ".bmp";
     uint32_t h = 0;
@@ -32,9 +31,9 @@ void TextRecog::DumpUnknownGlyph(const Bitmap& glyph, ColorWord /*ink*/, ColorWo
     }
     state.hashes.push_back(h);
     // A missing folder means no file; the glyph is still logged and counted.
-    SaveBitmapFile(ctx_, glyph, file);
+    SaveBitmapFile(source_.platform, glyph, file);
     const std::string description = DescribeGlyphCode(BuildGlyphCode(glyph, background));
-    ctx_.debugLog.Write("case 0x%x: return 'new lett %d' ; %s", unsigned(h), state.counter,
+    log_.Write("case 0x%x: return 'new lett %d' ; %s", unsigned(h), state.counter,
                         description.c_str());
 }
 

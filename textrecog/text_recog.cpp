@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/context.h"
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
 #include "textrecog/glyph_code.h"
@@ -27,9 +26,12 @@ bool ColumnHasInk(const Bitmap& picture, int x, int height, ColorWord ink) {
 
 }  // namespace
 
-TextRecog::TextRecog(Context& ctx) : TextRecog(ctx, GlyphTable()) {}
+TextRecog::TextRecog(const PixelSource& source, DebugLog& log, GlyphDumpState& dumps)
+    : TextRecog(source, log, dumps, GlyphTable()) {}
 
-TextRecog::TextRecog(Context& ctx, std::span<const int32_t> table) : ctx_(ctx), table_(table) {}
+TextRecog::TextRecog(const PixelSource& source, DebugLog& log, GlyphDumpState& dumps,
+                     std::span<const int32_t> table)
+    : source_(source), log_(log), dumps_(dumps), table_(table) {}
 
 void TextRecog::SetSource(WindowId window, int fontId) {
     window_ = window;
@@ -106,7 +108,7 @@ std::string TextRecog::ReadText(std::string& out, int left, int top, int right, 
     Bitmap picture;
     {
         Bitmap capture;
-        CaptureArea(ctx_, window_, left, top, right, bottom, capture, false);
+        CaptureArea(source_, window_, left, top, right, bottom, capture, false);
         IsolateColor(capture, a, b, picture, tolerance);
     }
     const ColorWord ink = invert ? b : a;
@@ -124,8 +126,8 @@ std::string TextRecog::ReadText(std::string& out, int left, int top, int right, 
         if (trim) {
             Point first, last;
             // The area's last row is left out of the row search.
-            if (FindColorPixel(ctx_, picture, ink, first, s, 0, e, H - 1, 1, 0, false) &&
-                FindColorPixel(ctx_, picture, ink, last, s, 0, e, H - 1, 1, 1, false)) {
+            if (FindColorPixel(picture, ink, 0, first, s, 0, e, H - 1, 1, 0, false) &&
+                FindColorPixel(picture, ink, 0, last, s, 0, e, H - 1, 1, 1, false)) {
                 t = first.y;
                 bRow = last.y;
             }

@@ -15,19 +15,22 @@
 
 #include "core/bitmap.h"
 #include "core/types.h"
+#include "diag/debug_log.h"
+#include "imaging/capture.h"
+#include "textrecog/glyph_dump_state.h"
 #include "textrecog/glyph_font.h"
 
 namespace tk {
 
-struct Context;
-
 class TextRecog {
 public:
-    // Reads with the glyph table built into the program.
-    explicit TextRecog(Context& ctx);
+    // Reads pixels from the source with the glyph table built into the
+    // program; unknown glyphs are described in the log and remembered in
+    // the run's dump record.
+    TextRecog(const PixelSource& source, DebugLog& log, GlyphDumpState& dumps);
     // Reads with another table laid out the same way.
-    TextRecog(Context& ctx, std::span<const int32_t> table);
-    virtual ~TextRecog() = default;
+    TextRecog(const PixelSource& source, DebugLog& log, GlyphDumpState& dumps,
+              std::span<const int32_t> table);
 
     // The window whose pixels are read and the font the glyphs are
     // compared with. A reading is only meaningful after this.
@@ -74,7 +77,9 @@ public:
 private:
     const GlyphFont* CurrentFont();
 
-    Context& ctx_;
+    PixelSource source_;
+    DebugLog& log_;
+    GlyphDumpState& dumps_;
     std::span<const int32_t> table_;
     WindowId window_ = kNoWindow;
     int fontId_ = 0;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/context.h"
 #include "game/screen_state_position.h"
 #include "imaging/capture.h"
 #include "ui/hint_panel_layout.h"
@@ -23,8 +22,13 @@ constexpr size_t kShortestState = kDrawAgainPosition + 1;
 
 }  // namespace
 
-NorvaneDisplay::NorvaneDisplay(Context& ctx)
-    : ctx_(ctx), elementPos_(ElementPositions()), skinOffset_(kHintPanelOnSkin) {
+NorvaneDisplay::NorvaneDisplay(const ScreenPictures& pictures, const PlayState& play,
+                               const Settings& settings)
+    : pictures_(pictures),
+      play_(play),
+      settings_(settings),
+      elementPos_(ElementPositions()),
+      skinOffset_(kHintPanelOnSkin) {
     LoadResourceBitmap(kSkinPicture, background_);
     LoadResourceBitmap(kGemPicture, marker_);
     hintPoints_.fill(kNoPoint);
@@ -49,9 +53,9 @@ void NorvaneDisplay::ShowHint(const ActionList& list) {
     if (!list.empty()) {
         const int32_t code = list.front();
         if (code == kActionTarget) {
-            Point target{ctx_.play.targetX.load(), ctx_.play.targetY.load()};
+            Point target{play_.targetX.load(), play_.targetY.load()};
             if (target != kNoPoint)
-                MapGamePointIntoPanel(ctx_.pictures.DisplayPictureRect, target, hintPoints_[0]);
+                MapGamePointIntoPanel(pictures_.DisplayPictureRect, target, hintPoints_[0]);
         } else if (code >= 0 && code < int32_t(elementPos_.size())) {
             hintPoints_[0] = elementPos_[size_t(code)];
         }
@@ -74,7 +78,7 @@ Bitmap NorvaneDisplay::Paint(int width, int height) {
 }
 
 void NorvaneDisplay::DrawShownPicture(Bitmap& panel) const {
-    const ScreenPictures& pictures = ctx_.pictures;
+    const ScreenPictures& pictures = pictures_;
     // A button or dialog element on screen: the first one, which is what
     // the engine acts on.
     for (size_t i = 0; i <= kPlayAgainPosition; ++i) {
@@ -96,7 +100,7 @@ void NorvaneDisplay::DrawShownPicture(Bitmap& panel) const {
 }
 
 void NorvaneDisplay::DrawMarkers(Bitmap& panel) {
-    const bool alwaysHint = ctx_.settings.alwaysHint;
+    const bool alwaysHint = settings_.alwaysHint;
     for (Point& p : hintPoints_) {
         if (p.x <= -1 || p.y <= -1) continue;
         if (!blinkPhase_ || !alwaysHint)

@@ -10,23 +10,26 @@
 #include <array>
 #include <functional>
 
-#include "core/bitmap.h"
-#include "core/types.h"
 #include "core/actions.h"
+#include "core/bitmap.h"
 #include "core/game_records.h"
+#include "core/play_state.h"
+#include "core/types.h"
+#include "game/screen_pictures.h"
+#include "settings/settings.h"
 
 namespace tk {
-
-struct Context;
 
 inline constexpr int kHintPointCount = 5;
 using HintPoints = std::array<Point, kHintPointCount>;
 
 class NorvaneDisplay {
 public:
-    // Loads the skin and the gem from the program's pictures.
-    explicit NorvaneDisplay(Context& ctx);
-    virtual ~NorvaneDisplay() = default;
+    // Loads the skin and the gem from the program's pictures. Shows the
+    // reader's pictures and the solver's target; "Always hint" decides
+    // the blinking.
+    NorvaneDisplay(const ScreenPictures& pictures, const PlayState& play,
+                   const Settings& settings);
 
     // Remembers the state for the next paints and asks for a repaint. A
     // non-empty state too short to hold position 18 is refused with
@@ -60,7 +63,9 @@ private:
     void DrawShownPicture(Bitmap& panel) const;
     void DrawMarkers(Bitmap& panel);
 
-    Context& ctx_;
+    const ScreenPictures& pictures_;
+    const PlayState& play_;
+    const Settings& settings_;
     ScreenState screenState_;
     Bitmap background_;
     HintPoints hintPoints_;

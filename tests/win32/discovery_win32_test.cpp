@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "game/game_screen.h"
 #include "imaging/capture.h"
 #include "input/mouse_input.h"
@@ -89,7 +89,7 @@ protected:
 
     Win32Platform p;
     Context ctx{p};
-    GameScreen screen{ctx};
+    GameScreen screen{ctx.ScreenDeps()};
     Seen seen;
     HWND top = nullptr;
     HWND child = nullptr;
@@ -119,7 +119,7 @@ TEST_F(DiscoveryWin32Test, ClickLandsOnTheChosenPagePixel) {
         for (Point page : {Point{1, 1}, Point{6, 211}, Point{300, 17}}) {
             seen.pagePresses.clear();
             int x = kPageLeft + page.x, y = kPageTop + page.y;
-            ASSERT_TRUE(ClickArea(ctx, Top(), Rect{x, y, x + 1, y + 1}, ClickOptions{}));
+            ASSERT_TRUE(ClickArea(ctx.platform, ctx.random, Top(), Rect{x, y, x + 1, y + 1}, ClickOptions{}));
             ASSERT_TRUE(PumpUntil([&] { return !seen.pagePresses.empty(); }));
             EXPECT_EQ(seen.pagePresses[0].x, page.x) << frameLeft;
             EXPECT_EQ(seen.pagePresses[0].y, page.y) << frameLeft;
@@ -141,7 +141,7 @@ TEST_F(DiscoveryWin32Test, ClickOnACoveredSpotIsNotMade) {
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_TRUE(cover);
     PumpFor(50);
-    EXPECT_FALSE(ClickArea(ctx, Top(), Rect{220, 220, 221, 221}, ClickOptions{}));
+    EXPECT_FALSE(ClickArea(ctx.platform, ctx.random, Top(), Rect{220, 220, 221, 221}, ClickOptions{}));
     PumpFor(100);
     EXPECT_TRUE(seen.pagePresses.empty());
     DestroyWindow(cover);

@@ -1,7 +1,7 @@
 // hash, find and count: the imaging primitives on picture files.
 #include <cstdio>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
 #include "imaging/template_search.h"
@@ -40,16 +40,15 @@ int CmdFind(const Words& words) {
     Rect area = AreaOf(args, screen);
 
     sim::SimPlatform platform(1, 1);
-    Context ctx(platform);
-    ctx.storedCapture = std::move(screen);
-    ctx.play.ColorTolerance = tolerance;
+    const PixelSource source{platform, screen};
     WindowId game = platform.AddWindow(Rect{0, 0, 1, 1});
     Point found;
     bool ok = args.Has("approx")
-                  ? FindTemplateInWindowApprox(ctx, game, tmpl, found, area.left, area.top,
-                                               area.right, area.bottom, false, false, approx)
-                  : FindTemplateInWindow(ctx, game, tmpl, found, area.left, area.top, area.right,
-                                         area.bottom, false, false);
+                  ? FindTemplateInWindowApprox(source, game, tmpl, tolerance, found, area.left,
+                                               area.top, area.right, area.bottom, false, false,
+                                               approx)
+                  : FindTemplateInWindow(source, game, tmpl, tolerance, found, area.left,
+                                         area.top, area.right, area.bottom, false, false);
     if (!ok) {
         std::printf("not found\n");
         return 1;

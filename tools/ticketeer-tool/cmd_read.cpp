@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "game/game_screen.h"
 #include "imaging/capture.h"
 #include "platform/sim/sim_platform.h"
@@ -98,7 +98,7 @@ int CmdRead(const Words& words) {
     int screenH = std::max(1024, picture.Height() + 2 * HostedWindow::kTop);
     sim::SimPlatform platform(screenW, screenH);
     Context ctx(platform);
-    GameScreen screen(ctx);
+    GameScreen screen(ctx.ScreenDeps());
     HostedWindow window(platform, browser, before.empty() ? picture : before.front());
 
     for (const Bitmap& frame : before) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "platform/sim/sim_platform.h"
@@ -128,7 +128,7 @@ int CmdSolve(const Words& words) {
     if (const Value* complete = doc.Find("complete"))
         ctx.settings.complete = Bool(*complete, "complete");
 
-    Engine engine(ctx);
+    Engine engine(ctx.platform, ctx.play, ctx.reader, ctx.settings, ctx.random);
     ActionList actions = engine.Decide(state);
     if (ctx.play.solverBusy.load(std::memory_order_acquire)) {
         platform.RunThreads();  // the solver finishes; then the next play step

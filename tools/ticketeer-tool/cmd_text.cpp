@@ -1,7 +1,7 @@
 // text and number: the text recogniser on a picture file.
 #include <cstdio>
 
-#include "core/context.h"
+#include "app/context.h"
 #include "platform/files.h"
 #include "platform/sim/sim_platform.h"
 #include "textrecog/glyph_font.h"
@@ -38,7 +38,7 @@ int CmdText(const Words& words) {
     ctx.storedCapture = std::move(screen);
     WindowId game = platform.AddWindow(Rect{0, 0, 1, 1});
 
-    TextRecog recog(ctx);
+    TextRecog recog(ctx.Pixels(), ctx.debugLog, ctx.glyphDumps);
     recog.SetSource(game, font);
     std::string text;
     recog.ReadText(text, area.left, area.top, area.right, area.bottom, ink, paper,

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "core/bitmap.h"
+#include "core/game_records.h"
 #include "core/play_state.h"
 #include "core/random.h"
 #include "diag/debug_log.h"
-#include "core/game_records.h"
+#include "game/game_screen.h"
 #include "game/screen_pictures.h"
+#include "imaging/capture.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "textrecog/glyph_dump_state.h"
@@ -34,6 +36,13 @@ struct Context {
     Random random;
     // Glyphs the recogniser has saved as unknown during this run.
     GlyphDumpState glyphDumps;
+
+    // The narrow views the floors below take.
+    PixelSource Pixels() { return PixelSource{platform, storedCapture}; }
+    GameScreenDeps ScreenDeps() {
+        return GameScreenDeps{platform, play,    settings, random,    debugLog,
+                              storedCapture, reader, pictures, glyphDumps};
+    }
 };
 
 }  // namespace tk
