@@ -136,8 +136,10 @@ int CmdSolve(const Words& words) {
     }
 
     std::string line = "actions=";
-    for (size_t i = 0; i < actions.size(); ++i)
-        line += (i ? "," : "") + std::to_string(actions[i]);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (i) line += ',';
+        line += std::to_string(actions[i]);
+    }
     std::printf("%s\n", line.c_str());
     if (actions == ActionList{kActionTarget})
         std::printf("target=%d,%d\n", int(ctx.play.targetX.load()), int(ctx.play.targetY.load()));

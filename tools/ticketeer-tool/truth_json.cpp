@@ -7,8 +7,14 @@ namespace tk::tool {
 namespace {
 std::string Points(const std::vector<Point>& points) {
     std::string s = "[";
-    for (size_t i = 0; i < points.size(); ++i)
-        s += (i ? "," : "") + std::string("[") + std::to_string(points[i].x) + "," + std::to_string(points[i].y) + "]";
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i) s += ',';
+        s += '[';
+        s += std::to_string(points[i].x);
+        s += ',';
+        s += std::to_string(points[i].y);
+        s += ']';
+    }
     return s + "]";
 }
 
@@ -17,7 +23,8 @@ std::string Records(const std::vector<mainType>& records) {
     std::string s = "[";
     for (size_t i = 0; i < records.size(); ++i) {
         const mainType& m = records[i];
-        s += std::string(i ? "," : "") + "{\"marked\":" + b(m.marked) + ",\"onBoard\":" + b(m.onBoard) +
+        if (i) s += ',';
+        s += std::string("{\"marked\":") + b(m.marked) + ",\"onBoard\":" + b(m.onBoard) +
              ",\"wild\":" + b(m.wild) + ",\"number\":" + std::to_string(m.number) +
              ",\"x\":" + std::to_string(m.x) + ",\"y\":" + std::to_string(m.y) + "}";
     }
