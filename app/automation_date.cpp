@@ -71,22 +71,18 @@ bool AutomationDateToCalendar(double days, CalendarTime& t) {
     return true;
 }
 
-AutomationDate AutomationDateFromTime(int64_t secondsSince1970) {
-    std::time_t clock = std::time_t(secondsSince1970);
-    std::tm local{};
-#ifdef _WIN32
-    bool converted = localtime_s(&local, &clock) == 0;
-#else
-    bool converted = localtime_r(&clock, &local) != nullptr;
-#endif
+AutomationDate AutomationDateFromLocal(const CalendarTime& fields) {
     AutomationDate date{0.0, false};
-    if (!converted) return date;
-    CalendarTime fields{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                        local.tm_hour,        local.tm_min,     local.tm_sec};
     CalendarTime back;
     date.valid = CalendarToAutomationDate(fields, date.days) &&
                  AutomationDateToCalendar(date.days, back) && back == fields;
     return date;
+}
+
+AutomationDate AutomationDateFromTime(Platform& platform, int64_t secondsSince1970) {
+    CalendarTime local;
+    if (!platform.LocalTime(secondsSince1970, local)) return AutomationDate{0.0, false};
+    return AutomationDateFromLocal(local);
 }
 
 std::string FormatAutomationDate(const AutomationDate& date, const char* format) {

@@ -8,14 +8,10 @@
 #include <cstdint>
 #include <string>
 
-namespace tk {
+#include "core/calendar_time.h"
+#include "platform/platform.h"
 
-// Calendar fields of a date and time of day, whole seconds.
-struct CalendarTime {
-    int year = 1899, month = 12, day = 30;
-    int hour = 0, minute = 0, second = 0;
-    friend bool operator==(const CalendarTime&, const CalendarTime&) = default;
-};
+namespace tk {
 
 // A day count with a validity flag; an invalid date formats as
 // "Invalid DateTime".
@@ -35,10 +31,14 @@ bool CalendarToAutomationDate(const CalendarTime& time, double& days);
 // can be expressed.
 bool AutomationDateToCalendar(double days, CalendarTime& time);
 
+// The date of local calendar fields; invalid when they lie outside the
+// calendar or do not survive the way back (the platform's LocalTime gives
+// the fields of a moment).
+AutomationDate AutomationDateFromLocal(const CalendarTime& local);
 // The local date and time of a moment given in seconds since 1970 (UTC),
-// marked invalid when the local-time conversion fails or the fields do not
-// come back from the day count unchanged.
-AutomationDate AutomationDateFromTime(int64_t secondsSince1970);
+// in the platform's time zone; invalid when the platform cannot convert
+// it or the date lies outside the calendar.
+AutomationDate AutomationDateFromTime(Platform& platform, int64_t secondsSince1970);
 
 // Formats the date with strftime's format (at most 255 characters);
 // "Invalid DateTime" for an invalid date or one that cannot be split.

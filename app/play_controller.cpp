@@ -70,7 +70,7 @@ void PlayController::OnAutoPlay() {
     else Kill(kTimerPlayLimit);
 
     if (on) {
-        elapsed.Start(AutomationDateFromTime(host_.SecondsSince1970()));
+        elapsed.Start(AutomationDateFromTime(ctx_.platform, host_.SecondsSince1970()));
         Arm(kTimerElapsed, kElapsedIntervalMs);
     } else {
         Kill(kTimerElapsed);
@@ -168,7 +168,7 @@ void PlayController::OnTimer(uint32_t id) {
             ctx_.settings.alwaysPlayAgain = false;
             break;
         case kTimerElapsed:
-            elapsed.Show(AutomationDateFromTime(host_.SecondsSince1970()), status_);
+            elapsed.Show(AutomationDateFromTime(ctx_.platform, host_.SecondsSince1970()), status_);
             break;
         case kTimerAllowElapsed:
             Kill(kTimerAllowElapsed);

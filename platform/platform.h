@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/bitmap.h"
+#include "core/calendar_time.h"
 #include "core/types.h"
 #include "platform/platform_codes.h"
 
@@ -121,6 +122,9 @@ public:
     // --- time and threads ---
     // Milliseconds since start; wraps at 2^32 like the OS tick count.
     virtual uint32_t TickCount() = 0;
+    // The calendar fields of a moment (seconds since 1970, UTC) in the
+    // user's time zone; false when it cannot be converted.
+    virtual bool LocalTime(int64_t secondsSince1970, CalendarTime& out) = 0;
     // Runs work on a thread of its own, never joined. False when the
     // thread could not be started (work is then not run).
     virtual bool StartThread(std::function<void()> work) = 0;

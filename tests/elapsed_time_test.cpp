@@ -1,4 +1,5 @@
 #include "app/elapsed_time.h"
+#include "platform/sim/sim_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -88,17 +89,20 @@ TEST(ElapsedTextTest, InvalidDatesAndSpansOutsideTheCalendarReadInvalid) {
 
 TEST(ElapsedTextTest, LocalTimesOfTheClockSubtract) {
     const int64_t tenthOfJanuary2026 = 1768046400;  // 12:00 UTC
-    AutomationDate start = AutomationDateFromTime(tenthOfJanuary2026);
-    AutomationDate now = AutomationDateFromTime(tenthOfJanuary2026 + 25 * 3600 + 7);
+    sim::SimPlatform platform(8, 8);
+    platform.SetTimeZoneOffset(-5 * 3600);
+    AutomationDate start = AutomationDateFromTime(platform, tenthOfJanuary2026);
+    AutomationDate now = AutomationDateFromTime(platform, tenthOfJanuary2026 + 25 * 3600 + 7);
     ASSERT_TRUE(start.valid);
     ASSERT_TRUE(now.valid);
-    EXPECT_EQ(FormatAutomationDate(start, "%Y-%m"), "2026-01");
+    EXPECT_EQ(FormatAutomationDate(start, "%Y-%m-%d %H:%M"), "2026-01-10 07:00");
     EXPECT_EQ(ElapsedText(now, start), "01:00:07");
 }
 
 TEST(ElapsedTextTest, ClockBeyondTheCalendarIsInvalid) {
     const int64_t yearTwelveThousand = 320000000000;
-    AutomationDate far = AutomationDateFromTime(yearTwelveThousand);
+    sim::SimPlatform platform(8, 8);
+    AutomationDate far = AutomationDateFromTime(platform, yearTwelveThousand);
     EXPECT_FALSE(far.valid);
     EXPECT_EQ(ElapsedText(far, kStart), "Invalid DateTime");
 }

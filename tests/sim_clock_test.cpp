@@ -118,3 +118,34 @@ TEST_F(SimClock, RunUntilStopsAtTheFirstDispatchThatSatisfiesIt) {
 
 }  // namespace
 }  // namespace tk::sim
+
+namespace tk::sim {
+
+TEST(SimClockLocalTime, ConvertsMomentsInItsTimeZone) {
+    struct Case {
+        int64_t seconds;
+        int64_t offset;
+        bool ok;
+        CalendarTime local;
+    };
+    const Case cases[] = {
+        {0, 0, true, {1970, 1, 1, 0, 0, 0}},
+        {-1, 0, true, {1969, 12, 31, 23, 59, 59}},
+        {951782400, 0, true, {2000, 2, 29, 0, 0, 0}},        // a leap day
+        {951782400, -3600, true, {2000, 2, 28, 23, 0, 0}},   // an hour west
+        {253402300799, 0, true, {9999, 12, 31, 23, 59, 59}},  // the last second
+        {253402300800, 0, false, {}},
+        {-62135596801, 0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SimPlatform platform(8, 8);
+        platform.SetTimeZoneOffset(c.offset);
+        CalendarTime t;
+        EXPECT_EQ(platform.LocalTime(c.seconds, t), c.ok) << c.seconds;
+        if (c.ok) {
+            EXPECT_EQ(t, c.local) << c.seconds;
+        }
+    }
+}
+
+}  // namespace tk::sim

@@ -142,3 +142,31 @@ bool SimPlatform::TimerArmed(WindowId window, uint32_t id) const {
 }
 
 }  // namespace tk::sim
+
+namespace tk::sim {
+
+bool SimPlatform::LocalTime(int64_t secondsSince1970, CalendarTime& out) {
+    constexpr int64_t kDay = 86400;
+    // Years 1 to 9999 only, as the OS's own conversion.
+    constexpr int64_t kFirst = -62135596800, kLast = 253402300799;
+    const int64_t t = secondsSince1970 + timeZoneOffset_;
+    if (t < kFirst || t > kLast) return false;
+    int64_t days = t >= 0 ? t / kDay : (t - (kDay - 1)) / kDay;
+    int64_t secs = t - days * kDay;
+    // Days since 1970-01-01 to a civil date.
+    int64_t z = days + 719468;
+    int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    int64_t doe = z - era * 146097;
+    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    int64_t mp = (5 * doy + 2) / 153;
+    out.day = int(doy - (153 * mp + 2) / 5 + 1);
+    out.month = int(mp < 10 ? mp + 3 : mp - 9);
+    out.year = int(yoe + era * 400 + (out.month <= 2));
+    out.hour = int(secs / 3600);
+    out.minute = int(secs / 60 % 60);
+    out.second = int(secs % 60);
+    return true;
+}
+
+}  // namespace tk::sim

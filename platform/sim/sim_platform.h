@@ -232,6 +232,9 @@ public:
     std::string DebugLogPath() override { return debugLogPath_; }
     void PlaySoundAsync(const std::string& path) override { soundsPlayed_.push_back(path); }
     uint32_t TickCount() override { return tickBase_ + uint32_t(now_); }
+    // The simulated desktop keeps its clock in UTC plus a fixed offset.
+    bool LocalTime(int64_t secondsSince1970, CalendarTime& out) override;
+    void SetTimeZoneOffset(int64_t seconds) { timeZoneOffset_ = seconds; }
     bool StartThread(std::function<void()> work) override;
 
     static constexpr WindowId kDesktop = 1;
@@ -268,6 +271,7 @@ private:
     WindowId foreground_ = kNoWindow;
     WindowId nextId_ = 0x100;
     std::unique_ptr<FileStore> files_;
+    int64_t timeZoneOffset_ = 0;
     std::string programPath_;
     std::string debugLogPath_;
     std::vector<Outline> outlines_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -232,6 +233,15 @@ void Win32Platform::PlaySoundAsync(const std::string& path) {
     sndPlaySoundA(path.c_str(), SND_ASYNC);
 }
 uint32_t Win32Platform::TickCount() { return GetTickCount(); }
+
+bool Win32Platform::LocalTime(int64_t secondsSince1970, CalendarTime& out) {
+    const __time64_t clock = secondsSince1970;
+    std::tm local{};
+    if (_localtime64_s(&local, &clock) != 0) return false;
+    out = CalendarTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                       local.tm_hour,        local.tm_min,     local.tm_sec};
+    return true;
+}
 
 namespace {
 unsigned __stdcall ThreadMain(void* arg) {
