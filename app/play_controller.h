@@ -62,7 +62,6 @@ class PlayController {
 public:
     PlayController(Context& ctx, GameScreen& screen, Engine& engine, NorvaneDisplay& display,
                    StatusLine& status, ControllerHost& host);
-    virtual ~PlayController() = default;
     PlayController(const PlayController&) = delete;
     PlayController& operator=(const PlayController&) = delete;
 

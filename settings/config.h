@@ -15,7 +15,6 @@ public:
     explicit CConfig(Platform& platform);
     // A settings file chosen by the caller (the tools' --ini).
     CConfig(Platform& platform, std::string path);
-    virtual ~CConfig() = default;
 
     int32_t GetInt(const char* section, const char* key, int32_t def);
     // At most 32766 characters, cut at the first NUL.
