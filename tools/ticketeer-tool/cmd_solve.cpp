@@ -6,6 +6,7 @@
 
 #include "app/context.h"
 #include "engine/engine.h"
+#include "game/screen_layout.h"
 #include "platform/files.h"
 #include "platform/sim/sim_platform.h"
 #include "tools/ticketeer-tool/commands.h"
@@ -17,9 +18,6 @@ namespace tk::tool {
 namespace {
 
 using json::Value;
-
-// Where BoardCentre lies from the game's origin once the game is located.
-constexpr Point kBoardCentreOffset{299, 330};
 
 const Value& Expect(const Value& v, Value::Kind kind, const std::string& what) {
     if (v.kind != kind)
@@ -102,7 +100,7 @@ Point ReadBoardCentre(const Value& doc) {
     const Value* origin = doc.Find("origin");
     if (!origin) return kNoPoint;
     const Point o = ReadPoint(*origin, "origin");
-    return {o.x + kBoardCentreOffset.x, o.y + kBoardCentreOffset.y};
+    return kBoardCentreOffset.At(o);
 }
 
 }  // namespace
