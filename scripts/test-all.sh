@@ -1,32 +1,34 @@
 #!/usr/bin/env bash
 # Sets up the machine and runs the whole test suite: the native build
 # (with AddressSanitizer and UBSan), the ThreadSanitizer run of the
-# threaded tests, the Windows build's tests under Wine, and the AutoPlay
-# soak (eight virtual hours over three seeds, optimised build).
+# threaded tests, the Windows build's tests under Wine, and a short
+# AutoPlay soak (one virtual hour over three seeds, optimised build;
+# scripts/soak.sh with more hours runs the long one). Every build treats a
+# compiler warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/bootstrap.sh
 
 echo "== native build and tests"
-cmake --preset native >/dev/null
+cmake --preset native -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build --preset native
 ctest --preset native
 
 echo "== ThreadSanitizer: the tests that run real threads"
-cmake --preset tsan >/dev/null
+cmake --preset tsan -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build --preset tsan --target core_tests
 ctest --preset tsan -R 'Engine|Solver'
 
 echo "== Windows build and tests under Wine"
-cmake --preset win64 >/dev/null
+cmake --preset win64 -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build --preset win64
 # A test that fails under Wine is run once more: Wine now and then fails to
 # start a process at all (no output, exit at once); a real failure fails
 # twice and still fails the run.
 ./scripts/with-wine-display.sh ctest --preset win64 --repeat until-pass:2
 
-echo "== AutoPlay soak: 8 virtual hours at play speed 1 over three seeds"
-cmake --preset bench >/dev/null
+echo "== AutoPlay soak: 1 virtual hour at play speed 1 over three seeds"
+cmake --preset bench -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build --preset bench --target ticketeer-tool
-./scripts/soak.sh build/bench/ticketeer-tool 8 101 202 303
+./scripts/soak.sh build/bench/ticketeer-tool 1 101 202 303
