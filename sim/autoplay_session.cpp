@@ -7,8 +7,8 @@
 #include "platform/sim/sim_platform.h"
 #include "sim/desktop_windows.h"
 #include "sim/game_in_browser.h"
-#include "sim/lotto_game.h"
-#include "sim/lotto_truth.h"
+#include "sim/game/lotto_game.h"
+#include "sim/game/lotto_truth.h"
 
 namespace tk::sim {
 
@@ -69,7 +69,7 @@ struct AutoPlaySession::Parts {
     SimPlatform desk;
     bool others;  // opened before the browser, so they lie under it
     SimBrowser browser;
-    LottoGame game;
+    simgame::LottoGame game;
     GameInBrowser shown;
     HeadlessHost host;
     Program program{desk, host};
@@ -107,17 +107,17 @@ AutoPlayReport AutoPlaySession::Run() {
     // after the screen changed, or after a reading that was still looking
     // for the new screen's markers, was made blind.
     uint64_t lastProgress = desk.Now();
-    sim::GameScreen lastScreen = p.game.Screen();
-    sim::GameScreen readScreen = p.game.Screen();
+    simgame::GameScreen lastScreen = p.game.Screen();
+    simgame::GameScreen readScreen = p.game.Screen();
     bool readInFull = false;
     auto takeClicks = [&] {
-        for (const ClickRecord& c : p.game.Clicks()) {
+        for (const simgame::ClickRecord& c : p.game.Clicks()) {
             ++report.clicks;
-            if (c.hit == ClickHit::kNothing) {
+            if (c.hit == simgame::ClickHit::kNothing) {
                 ++report.stray;
                 if (readInFull && c.screen == readScreen) ++report.strayAimed;
             }
-            if (c.hit != ClickHit::kNothing && c.hit != ClickHit::kIgnored && c.hit != ClickHit::kRefused)
+            if (c.hit != simgame::ClickHit::kNothing && c.hit != simgame::ClickHit::kIgnored && c.hit != simgame::ClickHit::kRefused)
                 lastProgress = desk.Now();
         }
         p.game.ForgetClicks();
@@ -138,13 +138,13 @@ AutoPlayReport AutoPlaySession::Run() {
     // discovery is still looking for the markers of a new screen it places
     // the game at Chrome's side bar; those readings are counted apart.
     p.program.screen.onReading = [&](const ScreenState& state) {
-        ShotConditions shot;
+        simgame::ShotConditions shot;
         shot.pageOrigin = p.browser.PageOrigin();
         shot.chrome = p.browser.Kind() == BrowserKind::kChrome;
         shot.zoom = p.browser.Zoom();
         takeClicks();
         readScreen = p.game.Screen();
-        GameTruth truth = TruthOf(p.game, shot);
+        simgame::GameTruth truth = simgame::TruthOf(p.game, shot);
         ++report.readings;
         const int kind = p.program.screen.discovery.ScreenKind;
         readInFull = !((kind == 8 || kind == 9) && truth.kind != kind && truth.kind != 0);
@@ -166,7 +166,7 @@ AutoPlayReport AutoPlaySession::Run() {
         if (wrong.empty()) return;
         ++report.misreads;
         if (report.firstMisread.empty())
-            report.firstMisread = VirtualClock(since()) + " on " + ScreenName(p.game.Screen()) + ":" + wrong +
+            report.firstMisread = VirtualClock(since()) + " on " + simgame::ScreenName(p.game.Screen()) + ":" + wrong +
                                   " (read " + state + ", truth " + truth.state + ")";
     };
 

@@ -1,10 +1,10 @@
 #include "sim/game_in_browser.h"
 
-#include "sim/paint_tools.h"
+#include "sim/game/paint_tools.h"
 
 namespace tk::sim {
 
-GameInBrowser::GameInBrowser(SimPlatform& desktop, SimBrowser& browser, LottoGame& game, uint32_t noiseSeed)
+GameInBrowser::GameInBrowser(SimPlatform& desktop, SimBrowser& browser, simgame::LottoGame& game, uint32_t noiseSeed)
     : desktop_(desktop), browser_(browser), game_(game), noiseSeed_(noiseSeed), gameTime_(desktop.Now()) {
     browser_.SetPagePainter([this](Bitmap& page) {
         CatchUp();
@@ -13,7 +13,7 @@ GameInBrowser::GameInBrowser(SimPlatform& desktop, SimBrowser& browser, LottoGam
             shown_ = painter_.Paint(game_, noiseSeed_++);
             shownKey_ = std::move(key);
         }
-        Paste(page, shown_, 0, 0);
+        simgame::Paste(page, shown_, 0, 0);
     });
     browser_.SetPageMouse([this](const SimMouseEvent& e) {
         CatchUp();

@@ -10,8 +10,8 @@
 
 #include "platform/sim/sim_platform.h"
 #include "sim/browser.h"
-#include "sim/lotto_game.h"
-#include "sim/lotto_painter.h"
+#include "sim/game/lotto_game.h"
+#include "sim/game/lotto_painter.h"
 
 namespace tk::sim {
 
@@ -20,7 +20,7 @@ public:
     // browser and game must outlive this. Each new look of the page gets
     // its own noise, following from noiseSeed; while nothing on the page
     // changes, the same picture is shown again, as a screen would.
-    GameInBrowser(SimPlatform& desktop, SimBrowser& browser, LottoGame& game, uint32_t noiseSeed);
+    GameInBrowser(SimPlatform& desktop, SimBrowser& browser, simgame::LottoGame& game, uint32_t noiseSeed);
     ~GameInBrowser();
     GameInBrowser(const GameInBrowser&) = delete;
     GameInBrowser& operator=(const GameInBrowser&) = delete;
@@ -31,8 +31,8 @@ public:
 private:
     SimPlatform& desktop_;
     SimBrowser& browser_;
-    LottoGame& game_;
-    LottoPainter painter_;
+    simgame::LottoGame& game_;
+    simgame::LottoPainter painter_;
     uint32_t noiseSeed_;
     uint64_t gameTime_;
     Point pressedAt_{-1, -1};

@@ -7,23 +7,23 @@
 
 #include "core/bitmap.h"
 #include "sim/browser_shot.h"
-#include "sim/lotto_game.h"
-#include "sim/lotto_truth.h"
+#include "sim/game/lotto_game.h"
+#include "sim/game/lotto_truth.h"
 
 namespace tk::test {
 
 struct GameFrame {
     std::string scene;
-    sim::LottoGame game;
+    simgame::LottoGame game;
     sim::BrowserShot shot;
-    sim::GameTruth truth;
+    simgame::GameTruth truth;
 };
 
 // The named scene of the seeded game in a browser window at 100 %.
 GameFrame ShootScene(const std::string& scene, uint32_t seed,
                      sim::BrowserKind browser = sim::BrowserKind::kChrome);
 // The frame of a game in whatever state it is.
-GameFrame ShootGame(const sim::LottoGame& game, uint32_t noiseSeed, int zoom = 100,
+GameFrame ShootGame(const simgame::LottoGame& game, uint32_t noiseSeed, int zoom = 100,
                     sim::BrowserKind browser = sim::BrowserKind::kChrome);
 
 // How the program searches for one picture: exact (percent < 0) or

@@ -112,7 +112,7 @@ int CmdRead(const Words& words) {
     ScreenState state = screen.BuildScreenState();
     located = located && screen.discovery.gameFound;
 
-    sim::GameTruth read;
+    simgame::GameTruth read;
     read.kind = located ? screen.discovery.ScreenKind : 0;
     read.origin = located ? screen.GameOrigin : Point{0, 0};
     read.state = state;

@@ -7,10 +7,10 @@
 #include "core/random.h"
 #include "imaging/image_files.h"
 #include "sim/browser_shot.h"
-#include "sim/lotto_layout.h"
-#include "sim/lotto_painter.h"
-#include "sim/lotto_player.h"
-#include "sim/lotto_scenes.h"
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_painter.h"
+#include "sim/game/lotto_player.h"
+#include "sim/game/lotto_scenes.h"
 #include "tools/ticketeer-tool/commands.h"
 #include "tools/ticketeer-tool/tool.h"
 #include "tools/ticketeer-tool/truth_json.h"
@@ -32,16 +32,16 @@ void WritePicture(const std::string& path, const Bitmap& picture) {
 // The seeded game played by the built-in player until it shows a screen
 // chosen from the seed (every screen as likely), after a seeded number of
 // moves; before receives the game as it was one move earlier.
-sim::LottoGame PlaySeededGame(uint32_t seed, sim::LottoGame& before) {
-    sim::LottoGame game(seed);
+simgame::LottoGame PlaySeededGame(uint32_t seed, simgame::LottoGame& before) {
+    simgame::LottoGame game(seed);
     Random rng(seed + 99);
-    auto wanted = sim::GameScreen(rng.Index(size_t(sim::GameScreen::kSiteLoading) + 1));
+    auto wanted = simgame::GameScreen(rng.Index(size_t(simgame::GameScreen::kSiteLoading) + 1));
     int least = int(rng.Index(200));
     before = game;
     for (int i = 0; i < 5000 && (i < least || game.Screen() != wanted); ++i) {
         before = game;
-        sim::GameTruth truth = sim::TruthOf(game, sim::ShotConditions{});
-        Point click = sim::NextClick(truth, rng);
+        simgame::GameTruth truth = simgame::TruthOf(game, simgame::ShotConditions{});
+        Point click = simgame::NextClick(truth, rng);
         if (click.x >= 0) game.Click(click);
         game.Advance(600 + int(rng.Index(600)));
     }
@@ -54,7 +54,7 @@ int CmdSimshot(const Words& words) {
     Args args(words, {"seed", "screen", "browser", "zoom", "out", "truth", "before-out"}, {"no-noise"});
     args.ExpectPositional(0);
     if (args.Has("screen") && args.Value("screen") == "help") {
-        for (const auto& s : sim::Scenes()) std::printf("%-22s %s\n", s.name, s.about);
+        for (const auto& s : simgame::Scenes()) std::printf("%-22s %s\n", s.name, s.about);
         return 0;
     }
     if (!args.Has("seed")) throw Failure("--seed N is required");
@@ -63,25 +63,25 @@ int CmdSimshot(const Words& words) {
     sim::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
     int zoom = args.Int("zoom", 100, 25, 500);
 
-    sim::LottoGame game(seed), before(seed);
+    simgame::LottoGame game(seed), before(seed);
     if (args.Has("screen")) {
-        const sim::Scene* scene = sim::FindScene(args.Value("screen"));
+        const simgame::Scene* scene = simgame::FindScene(args.Value("screen"));
         if (!scene) throw Failure("no screen '" + args.Value("screen") + "' (try --screen help)");
-        game = sim::StageScene(*scene, seed);
-        before = sim::StageScene(*sim::FindScene(scene->before), seed);
+        game = simgame::StageScene(*scene, seed);
+        before = simgame::StageScene(*simgame::FindScene(scene->before), seed);
     } else {
         game = PlaySeededGame(seed, before);
     }
 
-    sim::LottoPainter painter;
-    int noise = args.Flag("no-noise") ? 0 : sim::kColourNoise;
+    simgame::LottoPainter painter;
+    int noise = args.Flag("no-noise") ? 0 : simgame::kColourNoise;
     sim::BrowserShot shot = sim::ShootBrowser(painter.Paint(game, seed, noise), browser, zoom);
     WritePicture(args.Value("out"), shot.capture);
     if (args.Has("before-out"))
         WritePicture(args.Value("before-out"), sim::ShootBrowser(painter.Paint(before, seed + 1, noise), browser, zoom).capture);
     if (args.Has("truth")) {
-        sim::ShotConditions conditions{shot.pageOrigin, browser == sim::BrowserKind::kChrome, zoom};
-        WriteText(args.Value("truth"), TruthJson(sim::TruthOf(game, conditions)));
+        simgame::ShotConditions conditions{shot.pageOrigin, browser == sim::BrowserKind::kChrome, zoom};
+        WriteText(args.Value("truth"), TruthJson(simgame::TruthOf(game, conditions)));
     }
     return 0;
 }

@@ -25,7 +25,7 @@ std::string Records(const std::vector<mainType>& records) {
 }
 }  // namespace
 
-std::string TruthJson(const sim::GameTruth& t) {
+std::string TruthJson(const simgame::GameTruth& t) {
     return "{\"kind\":" + std::to_string(t.kind) + ",\"origin\":[" + std::to_string(t.origin.x) + "," +
            std::to_string(t.origin.y) + "],\"state\":\"" + t.state + "\",\"pickList\":" + Points(t.pickList) +
            ",\"colorPickList\":" + Points(t.colorPickList) + ",\"claimPoints\":" + Points(t.claimPoints) +

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "sim/lotto_truth.h"
+#include "sim/game/lotto_truth.h"
 
 namespace tk::tool {
 
-std::string TruthJson(const sim::GameTruth& truth);
+std::string TruthJson(const simgame::GameTruth& truth);
 
 }  // namespace tk::tool

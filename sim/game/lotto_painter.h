@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "core/bitmap.h"
-#include "sim/lotto_game.h"
-#include "sim/picture_cache.h"
+#include "sim/game/lotto_game.h"
+#include "sim/game/picture_cache.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 // Largest colour change per channel the painter adds as noise; well
 // inside the smallest tolerance any reader or detector uses.
@@ -25,4 +25,4 @@ private:
     PictureCache pictures_;
 };
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

@@ -2,12 +2,12 @@
 // between games) and the game's intro artwork.
 #include <cmath>
 
-#include "sim/game_digits.h"
-#include "sim/lotto_layout.h"
-#include "sim/lotto_paint_parts.h"
-#include "sim/paint_tools.h"
+#include "sim/game/game_digits.h"
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_paint_parts.h"
+#include "sim/game/paint_tools.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 namespace {
 constexpr int kHomeIcon = 988;
@@ -105,4 +105,4 @@ void PaintSiteInterstitial(PaintJob& job) {
     }
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

@@ -1,6 +1,6 @@
-#include "sim/draw_digit.h"
+#include "sim/game/draw_digit.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 void DrawDigitMask(Bitmap& picture, const DigitMask& mask, int x, int y, ColorWord ink) {
     const int k[3] = {BlueOf(ink), GreenOf(ink), RedOf(ink)};
@@ -13,4 +13,4 @@ void DrawDigitMask(Bitmap& picture, const DigitMask& mask, int x, int y, ColorWo
         }
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

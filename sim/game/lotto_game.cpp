@@ -1,12 +1,12 @@
-#include "sim/lotto_game.h"
+#include "sim/game/lotto_game.h"
 
 #include <string>
 
 #include <algorithm>
 
-#include "sim/lotto_layout.h"
+#include "sim/game/lotto_layout.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 namespace {
 constexpr int kIntroMs = 3000;
@@ -492,4 +492,4 @@ std::string LottoGame::VisualKey() const {
     return key;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

@@ -24,7 +24,7 @@
 #include "core/random.h"
 #include "core/types.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 enum class GameScreen {
     kIntro,            // kind 2
@@ -188,4 +188,4 @@ private:
     SiteButton site_ = SiteButton::kContinue;
 };
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

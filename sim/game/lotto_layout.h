@@ -6,7 +6,7 @@
 
 #include "core/types.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 inline constexpr int kPageWidth = 848;
 inline constexpr int kPageHeight = 600;
@@ -84,4 +84,4 @@ inline constexpr Point kBackToGameAt{-466, 45};
 inline constexpr int kSiteButtonWidth = 140;
 inline constexpr int kSiteButtonHeight = 30;
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

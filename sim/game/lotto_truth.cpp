@@ -1,8 +1,8 @@
-#include "sim/lotto_truth.h"
+#include "sim/game/lotto_truth.h"
 
-#include "sim/lotto_layout.h"
+#include "sim/game/lotto_layout.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 namespace {
 Point Add(Point p, Point d) { return Point{p.x + d.x, p.y + d.y}; }
@@ -138,4 +138,4 @@ GameTruth TruthOf(const LottoGame& game, const ShotConditions& c) {
     return t;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

@@ -1,5 +1,5 @@
 // The anti-aliased digit masks the simulated game draws its numbers with,
-// made by tools/make-glyphs (sim/digit_masks.cpp is generated).
+// made by tools/make-glyphs (sim/game/digit_masks.cpp is generated).
 //
 // Each mask is one character of one of the game's digit fonts, rendered
 // at one of the sizes the game draws that font at, moved by a sub-pixel
@@ -13,7 +13,7 @@
 
 #include <span>
 
-namespace tk::sim {
+namespace tk::simgame {
 
 struct DigitMask {
     int font;   // the glyph table's font id of the reading that reads it
@@ -33,4 +33,4 @@ inline int MaskCoverage(const DigitMask& m, int x, int y) {
     return c <= '9' ? c - '0' : c - 'a' + 10;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

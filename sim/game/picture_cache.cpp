@@ -1,8 +1,8 @@
-#include "sim/picture_cache.h"
+#include "sim/game/picture_cache.h"
 
 #include "imaging/capture.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 const Bitmap& PictureCache::Get(int id) {
     auto it = pictures_.find(id);
@@ -12,4 +12,4 @@ const Bitmap& PictureCache::Get(int id) {
     return pictures_.emplace(id, std::move(b)).first->second;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

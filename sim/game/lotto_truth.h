@@ -8,9 +8,9 @@
 
 #include "core/types.h"
 #include "core/game_records.h"
-#include "sim/lotto_game.h"
+#include "sim/game/lotto_game.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 struct GameTruth {
     int kind = 0;          // 0 when the program cannot locate the game
@@ -33,4 +33,4 @@ struct ShotConditions {
 
 GameTruth TruthOf(const LottoGame& game, const ShotConditions& conditions);
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

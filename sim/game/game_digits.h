@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "core/types.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 // The fonts the game prints with, by the number the recogniser knows them
 // under: light digits of the drawn balls, dark digits of cards and goals.
@@ -24,4 +24,4 @@ void DrawGameDigit(Bitmap& picture, int font, char ch, const Rect& field, ColorW
 // field's middle height, one blank column away from the 1.
 void DrawWildSymbol(Bitmap& picture, const Rect& field, ColorWord ink, Random& rng);
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

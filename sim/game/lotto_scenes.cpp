@@ -1,9 +1,9 @@
-#include "sim/lotto_scenes.h"
+#include "sim/game/lotto_scenes.h"
 
 #include "core/random.h"
-#include "sim/lotto_layout.h"
+#include "sim/game/lotto_layout.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 namespace {
 constexpr Scene kScenes[] = {
@@ -105,4 +105,4 @@ LottoGame StageScene(const Scene& scene, uint32_t seed) {
     return game;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

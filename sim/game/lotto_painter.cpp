@@ -1,10 +1,10 @@
-#include "sim/lotto_painter.h"
+#include "sim/game/lotto_painter.h"
 
-#include "sim/lotto_layout.h"
-#include "sim/lotto_paint_parts.h"
-#include "sim/paint_tools.h"
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_paint_parts.h"
+#include "sim/game/paint_tools.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 ColorWord CornerColour(PictureCache& pictures, int id) { return pictures.Get(id).Pixel(0, 0); }
 
@@ -29,4 +29,4 @@ Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed, int noise)
     return page;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

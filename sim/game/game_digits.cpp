@@ -1,13 +1,13 @@
-#include "sim/game_digits.h"
+#include "sim/game/game_digits.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "sim/digit_masks.h"
-#include "sim/draw_digit.h"
+#include "sim/game/digit_masks.h"
+#include "sim/game/draw_digit.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 namespace {
 // The labels' plain 5 x 7 outline of each character, drawn scaled with
@@ -109,4 +109,4 @@ void DrawWildSymbol(Bitmap& picture, const Rect& field, ColorWord ink, Random& r
     picture.FillRect(Rect{at.x + last + 2, cy - 1, cx + 15, cy}, ink);
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

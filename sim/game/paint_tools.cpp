@@ -1,11 +1,11 @@
-#include "sim/paint_tools.h"
+#include "sim/game/paint_tools.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-namespace tk::sim {
+namespace tk::simgame {
 
 namespace {
 void Blend(Bitmap& b, int x, int y, ColorWord c, double a) {
@@ -114,4 +114,4 @@ void AddNoise(Bitmap& b, int amount, Random& rng) {
     }
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

@@ -6,7 +6,7 @@
 
 #include "core/bitmap.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 class PictureCache {
 public:
@@ -17,4 +17,4 @@ private:
     std::map<int, Bitmap> pictures_;
 };
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

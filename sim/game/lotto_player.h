@@ -6,12 +6,12 @@
 #pragma once
 
 #include "core/random.h"
-#include "sim/lotto_truth.h"
+#include "sim/game/lotto_truth.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 // The page point to click next, or (-1, -1) when there is nothing to do.
 // truth must have been taken with the page at (0, 0).
 Point NextClick(const GameTruth& truth, Random& rng);
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

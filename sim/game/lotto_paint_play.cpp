@@ -1,12 +1,12 @@
 // The play screen: drawn balls, the two cards, the goals, the bars.
 #include <string>
 
-#include "sim/game_digits.h"
-#include "sim/lotto_layout.h"
-#include "sim/lotto_paint_parts.h"
-#include "sim/paint_tools.h"
+#include "sim/game/game_digits.h"
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_paint_parts.h"
+#include "sim/game/paint_tools.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 namespace {
 constexpr ColorWord kInk = Rgb(0x232223);
@@ -182,4 +182,4 @@ void PaintPlay(PaintJob& job) {
     PaintScore(job, o);
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

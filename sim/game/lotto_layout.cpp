@@ -1,6 +1,6 @@
-#include "sim/lotto_layout.h"
+#include "sim/game/lotto_layout.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 namespace {
 struct Offsets {
@@ -113,4 +113,4 @@ const YellowButton* FindYellowButton(int position) {
     return nullptr;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

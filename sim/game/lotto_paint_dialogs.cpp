@@ -1,12 +1,12 @@
 // The game's dialogs, its three pick panels and the wood-tile pyramid.
 #include <string>
 
-#include "sim/game_digits.h"
-#include "sim/lotto_layout.h"
-#include "sim/lotto_paint_parts.h"
-#include "sim/paint_tools.h"
+#include "sim/game/game_digits.h"
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_paint_parts.h"
+#include "sim/game/paint_tools.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 namespace {
 constexpr ColorWord kDialogBody = Rgb(0x4B2A7B);
@@ -176,4 +176,4 @@ void PaintPyramid(PaintJob& job) {
     PaintTileRows(job, o, true);
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

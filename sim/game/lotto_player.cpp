@@ -1,8 +1,8 @@
-#include "sim/lotto_player.h"
+#include "sim/game/lotto_player.h"
 
-#include "sim/lotto_layout.h"
+#include "sim/game/lotto_layout.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 namespace {
 bool Matches(const mainType& item, const std::vector<mainType>& board) {
@@ -35,4 +35,4 @@ Point NextClick(const GameTruth& t, Random& rng) {
     return kNoPoint;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

@@ -5,7 +5,7 @@
 #include "core/random.h"
 #include "core/types.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 // Top to bottom from one colour to the other.
 void FillGradient(Bitmap& b, const Rect& r, ColorWord top, ColorWord bottom);
@@ -24,4 +24,4 @@ void AddNoise(Bitmap& b, int amount, Random& rng);
 // c moved part of the way (0..1) towards other.
 ColorWord Mix(ColorWord c, ColorWord other, double part);
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

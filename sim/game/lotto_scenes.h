@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "sim/lotto_game.h"
+#include "sim/game/lotto_game.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 struct Scene {
     const char* name;
@@ -22,4 +22,4 @@ const Scene* FindScene(const std::string& name);
 // A game with that seed, staged at the scene.
 LottoGame StageScene(const Scene& scene, uint32_t seed);
 
-}  // namespace tk::sim
+}  // namespace tk::simgame

@@ -3,10 +3,10 @@
 
 #include "core/bitmap.h"
 #include "core/random.h"
-#include "sim/lotto_game.h"
-#include "sim/picture_cache.h"
+#include "sim/game/lotto_game.h"
+#include "sim/game/picture_cache.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 
 struct PaintJob {
     const LottoGame& game;
@@ -27,4 +27,4 @@ void PaintPyramid(PaintJob& job);
 // The colour of a picture's top-left pixel (its background).
 ColorWord CornerColour(PictureCache& pictures, int id);
 
-}  // namespace tk::sim
+}  // namespace tk::simgame
