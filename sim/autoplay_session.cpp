@@ -5,8 +5,8 @@
 #include "app/headless_host.h"
 #include "app/program.h"
 #include "platform/sim/sim_platform.h"
-#include "sim/desktop_windows.h"
-#include "sim/game_in_browser.h"
+#include "sim/desktop/desktop_windows.h"
+#include "sim/desktop/game_in_browser.h"
 #include "sim/game/lotto_game.h"
 #include "sim/game/lotto_truth.h"
 
@@ -33,18 +33,18 @@ constexpr uint64_t kHourMs = 3600000;
 // that has just ended is counted before the counts are compared.
 constexpr uint64_t kSettleMs = 60000;
 
-const char* BrowserClass(BrowserKind kind) {
+const char* BrowserClass(simdesk::BrowserKind kind) {
     switch (kind) {
-        case BrowserKind::kChrome: return "Chrome";
-        case BrowserKind::kFirefox: return "Firefox";
+        case simdesk::BrowserKind::kChrome: return "Chrome";
+        case simdesk::BrowserKind::kFirefox: return "Firefox";
         default: return "Internet Explorer";
     }
 }
 
 bool OpenOtherWindows(SimPlatform& desk) {
-    OpenTaskBar(desk);
-    OpenFileManager(desk, Rect{200, 150, 1000, 750});
-    OpenToolWindow(desk, Rect{700, 650, 1150, 950});
+    simdesk::OpenTaskBar(desk);
+    simdesk::OpenFileManager(desk, Rect{200, 150, 1000, 750});
+    simdesk::OpenToolWindow(desk, Rect{700, 650, 1150, 950});
     return true;
 }
 
@@ -62,15 +62,15 @@ struct AutoPlaySession::Parts {
     explicit Parts(const AutoPlayOptions& o)
         : desk(kScreenWidth, kScreenHeight),
           others(OpenOtherWindows(desk)),
-          browser(desk, o.browser, OuterRectForPage(o.browser, 10, 10, kOpenPageWidth, kOpenPageHeight)),
+          browser(desk, o.browser, simdesk::OuterRectForPage(o.browser, 10, 10, kOpenPageWidth, kOpenPageHeight)),
           game(o.seed),
           shown(desk, browser, game, o.seed) {}
 
     SimPlatform desk;
     bool others;  // opened before the browser, so they lie under it
-    SimBrowser browser;
+    simdesk::SimBrowser browser;
     simgame::LottoGame game;
-    GameInBrowser shown;
+    simdesk::GameInBrowser shown;
     HeadlessHost host;
     Program program{desk, host};
     WindowId mainWindow = kNoWindow;
@@ -140,7 +140,7 @@ AutoPlayReport AutoPlaySession::Run() {
     p.program.screen.onReading = [&](const ScreenState& state) {
         simgame::ShotConditions shot;
         shot.pageOrigin = p.browser.PageOrigin();
-        shot.chrome = p.browser.Kind() == BrowserKind::kChrome;
+        shot.chrome = p.browser.Kind() == simdesk::BrowserKind::kChrome;
         shot.zoom = p.browser.Zoom();
         takeClicks();
         readScreen = p.game.Screen();

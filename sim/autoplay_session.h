@@ -18,7 +18,7 @@
 #include <string>
 
 #include "core/bitmap.h"
-#include "sim/browser.h"
+#include "sim/desktop/browser.h"
 
 namespace tk::sim {
 
@@ -29,7 +29,7 @@ struct AutoPlayOptions {
     int speed = 0;               // playSpeed 1..10; 0 keeps the settings' value
     std::string iniPath;         // where the settings file lies; empty: defaults
     std::string iniText;         // and what it holds
-    BrowserKind browser = BrowserKind::kChrome;
+    simdesk::BrowserKind browser = simdesk::BrowserKind::kChrome;
     uint64_t monitorMs = 6000;   // monitoring before AutoPlay is pressed
     uint64_t stuckMs = 10 * 60 * 1000;  // no progress for this long fails the run
 };

@@ -10,8 +10,8 @@
 #include "app/headless_host.h"
 #include "app/program.h"
 #include "platform/sim/sim_platform.h"
-#include "sim/browser.h"
-#include "sim/game_in_browser.h"
+#include "sim/desktop/browser.h"
+#include "sim/desktop/game_in_browser.h"
 #include "sim/game/lotto_game.h"
 
 namespace tk {
@@ -22,14 +22,15 @@ using sim::SimPlatform;
 // The simulated game in Chrome, when wanted.
 struct GameOnDesk {
     GameOnDesk(SimPlatform& desk, simgame::GameScreen start, uint32_t seed)
-        : browser(desk, sim::BrowserKind::kChrome, sim::OuterRectForPage(sim::BrowserKind::kChrome, 20, 20, 848, 600)),
+        : browser(desk, simdesk::BrowserKind::kChrome,
+                  simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 20, 20, 848, 600)),
           game(seed),
           shown(desk, browser, game, seed) {
         game.JumpTo(start);
     }
-    sim::SimBrowser browser;
+    simdesk::SimBrowser browser;
     simgame::LottoGame game;
-    sim::GameInBrowser shown;
+    simdesk::GameInBrowser shown;
 };
 
 // The program's window to the right of the browser, with its AutoPlay
@@ -94,8 +95,8 @@ TEST(PlayController, WithoutAGameAutoPlayDoesNothingAndMonitoringSaysSo) {
 
 TEST(PlayController, ABrowserWithoutTheGameIsSearched) {
     Rig r(false);
-    sim::SimBrowser empty(r.desk, sim::BrowserKind::kChrome,
-                          sim::OuterRectForPage(sim::BrowserKind::kChrome, 20, 20, 848, 600));
+    simdesk::SimBrowser empty(r.desk, simdesk::BrowserKind::kChrome,
+                          simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 20, 20, 848, 600));
     r.desk.RunFor(8000);
     // Lower case while the new window's zoom reset is still pending.
     const std::string& text = r.status.Text(kStatusMessage);

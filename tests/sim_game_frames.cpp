@@ -8,14 +8,15 @@
 
 namespace tk::test {
 
-GameFrame ShootGame(const simgame::LottoGame& game, uint32_t noiseSeed, int zoom, sim::BrowserKind browser) {
+GameFrame ShootGame(const simgame::LottoGame& game, uint32_t noiseSeed, int zoom, simdesk::BrowserKind browser) {
     simgame::LottoPainter painter;
-    GameFrame f{"", game, sim::ShootBrowser(painter.Paint(game, noiseSeed), browser, zoom), {}};
-    f.truth = simgame::TruthOf(game, simgame::ShotConditions{f.shot.pageOrigin, browser == sim::BrowserKind::kChrome, zoom});
+    GameFrame f{"", game, simdesk::ShootBrowser(painter.Paint(game, noiseSeed), browser, zoom), {}};
+    f.truth = simgame::TruthOf(
+        game, simgame::ShotConditions{f.shot.pageOrigin, browser == simdesk::BrowserKind::kChrome, zoom});
     return f;
 }
 
-GameFrame ShootScene(const std::string& scene, uint32_t seed, sim::BrowserKind browser) {
+GameFrame ShootScene(const std::string& scene, uint32_t seed, simdesk::BrowserKind browser) {
     GameFrame f = ShootGame(simgame::StageScene(*simgame::FindScene(scene), seed), seed, 100, browser);
     f.scene = scene;
     return f;

@@ -73,14 +73,14 @@ TEST(SimGameFrames, AnotherZoomHidesEveryMarker) {
 }
 
 TEST(SimGameFrames, SiteScreensAreLocatedOnlyInChrome) {
-    for (auto browser : {sim::BrowserKind::kFirefox, sim::BrowserKind::kInternetExplorer})
+    for (auto browser : {simdesk::BrowserKind::kFirefox, simdesk::BrowserKind::kInternetExplorer})
         for (const char* scene : {"site-loading", "site-interstitial"}) {
             GameFrame f = ShootScene(scene, 1, browser);
             EXPECT_EQ(f.truth.kind, 0) << scene;
             EXPECT_EQ(f.truth.origin, (Point{0, 0})) << scene;
         }
     EXPECT_EQ(ShootScene("site-interstitial", 1).truth.kind, 9);
-    EXPECT_EQ(ShootScene("play", 1, sim::BrowserKind::kFirefox).truth.kind, 5);
+    EXPECT_EQ(ShootScene("play", 1, simdesk::BrowserKind::kFirefox).truth.kind, 5);
 }
 
 TEST(SimGameFrames, TheCaptureIsOnePixelLargerThanTheWindow) {

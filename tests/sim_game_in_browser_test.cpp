@@ -4,7 +4,7 @@
 
 #include "imaging/capture.h"
 #include "platform/sim/sim_platform.h"
-#include "sim/game_in_browser.h"
+#include "sim/desktop/game_in_browser.h"
 #include "sim/game/lotto_layout.h"
 #include "sim/game/lotto_scenes.h"
 #include "tests/sim_game_frames.h"
@@ -14,9 +14,10 @@ namespace {
 
 struct Desk {
     sim::SimPlatform desktop{1280, 1024};
-    sim::SimBrowser browser{desktop, sim::BrowserKind::kChrome, sim::OuterRectForPage(sim::BrowserKind::kChrome, 60, 40, 848, 600)};
+    simdesk::SimBrowser browser{desktop, simdesk::BrowserKind::kChrome,
+                                simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 60, 40, 848, 600)};
     LottoGame game;
-    sim::GameInBrowser shown;
+    simdesk::GameInBrowser shown;
     explicit Desk(GameScreen screen) : game(5), shown(desktop, browser, game, 5) { game.JumpTo(screen); }
 
     Point PageToScreen(Point p) {

@@ -222,7 +222,7 @@ TEST(SimGameLayout, FramesAlongPlayedGamesHoldTheSameRules) {
             if (p.x >= 0) game.Click(p);
             game.Advance(300 + int(rng.Index(700)));
             if (step % 9 != 0) continue;
-            auto browser = sim::BrowserKind(step % 3);
+            auto browser = simdesk::BrowserKind(step % 3);
             GameFrame f = ShootGame(game, uint32_t(step), 100, browser);
             SCOPED_TRACE(std::string(simgame::ScreenName(game.Screen())) + " at step " + std::to_string(step) +
                          " of seed " + std::to_string(seed));

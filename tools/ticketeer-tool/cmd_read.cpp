@@ -9,7 +9,7 @@
 #include "game/game_screen.h"
 #include "imaging/capture.h"
 #include "platform/sim/sim_platform.h"
-#include "sim/browser.h"
+#include "sim/desktop/browser.h"
 #include "tools/ticketeer-tool/commands.h"
 #include "tools/ticketeer-tool/tool.h"
 #include "tools/ticketeer-tool/truth_json.h"
@@ -22,15 +22,15 @@ namespace {
 // snapshot is).
 class HostedWindow {
 public:
-    HostedWindow(sim::SimPlatform& platform, sim::BrowserKind kind, const Bitmap& first)
+    HostedWindow(sim::SimPlatform& platform, simdesk::BrowserKind kind, const Bitmap& first)
         : platform_(platform), kind_(kind) {
         sim::SimWindowSpec spec;
-        spec.className = sim::BrowserClassName(kind);
+        spec.className = simdesk::BrowserClassName(kind);
         spec.title = "Lottso! Express";
         spec.rect = Rect{kLeft, kTop, kLeft + first.Width() - 1, kTop + first.Height() - 1};
         window_ = platform.NewWindow(spec);
-        if (kind_ == sim::BrowserKind::kChrome) {
-            sim::BrowserFrame f = sim::FrameOf(kind_);
+        if (kind_ == simdesk::BrowserKind::kChrome) {
+            simdesk::BrowserFrame f = simdesk::FrameOf(kind_);
             sim::SimWindowSpec page;
             page.className = "Chrome_RenderWidgetHostHWND";
             page.title = "";
@@ -62,7 +62,7 @@ public:
 
 private:
     sim::SimPlatform& platform_;
-    sim::BrowserKind kind_;
+    simdesk::BrowserKind kind_;
     WindowId window_ = kNoWindow;
     WindowId page_ = kNoWindow;
 };
@@ -88,7 +88,7 @@ bool LocateAsMonitoringWould(sim::SimPlatform& platform, GameScreen& screen) {
 int CmdRead(const Words& words) {
     Args args(words, {"browser", "before"}, {});
     args.ExpectPositional(1);
-    sim::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
+    simdesk::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
     std::vector<Bitmap> before;
     for (const std::string& path : args.Values("before")) before.push_back(LoadPicture(path));
     Bitmap picture = LoadPicture(args.Positional(0, "SCREEN"));

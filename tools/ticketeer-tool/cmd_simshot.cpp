@@ -6,7 +6,7 @@
 
 #include "core/random.h"
 #include "imaging/image_files.h"
-#include "sim/browser_shot.h"
+#include "sim/desktop/browser_shot.h"
 #include "sim/game/lotto_layout.h"
 #include "sim/game/lotto_painter.h"
 #include "sim/game/lotto_player.h"
@@ -60,7 +60,7 @@ int CmdSimshot(const Words& words) {
     if (!args.Has("seed")) throw Failure("--seed N is required");
     if (!args.Has("out")) throw Failure("--out FILE is required");
     uint32_t seed = uint32_t(args.Int("seed", 0, 0, 2147483647));
-    sim::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
+    simdesk::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
     int zoom = args.Int("zoom", 100, 25, 500);
 
     simgame::LottoGame game(seed), before(seed);
@@ -75,12 +75,13 @@ int CmdSimshot(const Words& words) {
 
     simgame::LottoPainter painter;
     int noise = args.Flag("no-noise") ? 0 : simgame::kColourNoise;
-    sim::BrowserShot shot = sim::ShootBrowser(painter.Paint(game, seed, noise), browser, zoom);
+    simdesk::BrowserShot shot = simdesk::ShootBrowser(painter.Paint(game, seed, noise), browser, zoom);
     WritePicture(args.Value("out"), shot.capture);
     if (args.Has("before-out"))
-        WritePicture(args.Value("before-out"), sim::ShootBrowser(painter.Paint(before, seed + 1, noise), browser, zoom).capture);
+        WritePicture(args.Value("before-out"),
+                     simdesk::ShootBrowser(painter.Paint(before, seed + 1, noise), browser, zoom).capture);
     if (args.Has("truth")) {
-        simgame::ShotConditions conditions{shot.pageOrigin, browser == sim::BrowserKind::kChrome, zoom};
+        simgame::ShotConditions conditions{shot.pageOrigin, browser == simdesk::BrowserKind::kChrome, zoom};
         WriteText(args.Value("truth"), TruthJson(simgame::TruthOf(game, conditions)));
     }
     return 0;

@@ -117,10 +117,10 @@ Bitmap LoadPicture(const std::string& path) {
     return out;
 }
 
-sim::BrowserKind ParseBrowser(const std::string& name) {
-    if (name == "chrome") return sim::BrowserKind::kChrome;
-    if (name == "firefox") return sim::BrowserKind::kFirefox;
-    if (name == "ie") return sim::BrowserKind::kInternetExplorer;
+simdesk::BrowserKind ParseBrowser(const std::string& name) {
+    if (name == "chrome") return simdesk::BrowserKind::kChrome;
+    if (name == "firefox") return simdesk::BrowserKind::kFirefox;
+    if (name == "ie") return simdesk::BrowserKind::kInternetExplorer;
     throw Failure("--browser must be chrome, firefox or ie, not '" + name + "'");
 }
 

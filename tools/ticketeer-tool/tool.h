@@ -8,7 +8,7 @@
 
 #include "core/bitmap.h"
 #include "core/types.h"
-#include "sim/browser.h"
+#include "sim/desktop/browser.h"
 
 namespace tk::tool {
 
@@ -46,7 +46,7 @@ Rect ParseArea(const std::string& text);
 // "0xRRGGBB" (or "RRGGBB") into the platform's colour word.
 ColorWord ParseColour(const std::string& text);
 // "chrome", "firefox" or "ie", the values of --browser.
-sim::BrowserKind ParseBrowser(const std::string& name);
+simdesk::BrowserKind ParseBrowser(const std::string& name);
 // Reads a BMP or PNG file.
 Bitmap LoadPicture(const std::string& path);
 

@@ -4,20 +4,20 @@
 
 #include "platform/sim/sim_platform.h"
 
-namespace tk::sim {
+namespace tk::simdesk {
 
 // An Explorer folder window ("CabinetWClass").
-WindowId OpenFileManager(SimPlatform& desktop, const Rect& outer);
+WindowId OpenFileManager(sim::SimPlatform& desktop, const Rect& outer);
 // A small editor window ("Notepad"): an acceptable class, to be told
 // apart by its place and size only.
-WindowId OpenToolWindow(SimPlatform& desktop, const Rect& outer);
+WindowId OpenToolWindow(sim::SimPlatform& desktop, const Rect& outer);
 // The store app's frame; its title says "Microsoft Store".
-WindowId OpenStoreWindow(SimPlatform& desktop, const Rect& outer);
+WindowId OpenStoreWindow(sim::SimPlatform& desktop, const Rect& outer);
 // A dialog standing for the program's own main window ("#32770").
-WindowId OpenOwnDialog(SimPlatform& desktop, const Rect& outer, bool topmost);
+WindowId OpenOwnDialog(sim::SimPlatform& desktop, const Rect& outer, bool topmost);
 // The support library's bug-report window.
-WindowId OpenBugReportWindow(SimPlatform& desktop, const Rect& outer);
+WindowId OpenBugReportWindow(sim::SimPlatform& desktop, const Rect& outer);
 // The task bar along the bottom of the screen (topmost, no title).
-WindowId OpenTaskBar(SimPlatform& desktop);
+WindowId OpenTaskBar(sim::SimPlatform& desktop);
 
-}  // namespace tk::sim
+}  // namespace tk::simdesk

@@ -5,9 +5,9 @@
 
 #include "core/bitmap.h"
 #include "core/types.h"
-#include "sim/browser.h"
+#include "sim/desktop/browser.h"
 
-namespace tk::sim {
+namespace tk::simdesk {
 
 struct BrowserShot {
     Bitmap capture;
@@ -19,4 +19,4 @@ struct BrowserShot {
 // fits the page area at that zoom, scaled to fill the area.
 BrowserShot ShootBrowser(const Bitmap& page, BrowserKind browser, int zoom);
 
-}  // namespace tk::sim
+}  // namespace tk::simdesk

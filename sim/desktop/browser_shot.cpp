@@ -1,11 +1,11 @@
-#include "sim/browser_shot.h"
+#include "sim/desktop/browser_shot.h"
 
 #include <algorithm>
 
-#include "sim/browser_frame.h"
+#include "sim/desktop/browser_frame.h"
 #include "sim/game/paint_tools.h"
 
-namespace tk::sim {
+namespace tk::simdesk {
 
 namespace {
 constexpr ColorWord kDesktop = Rgb(0x3A6EA5);
@@ -32,4 +32,4 @@ BrowserShot ShootBrowser(const Bitmap& page, BrowserKind browser, int zoom) {
     return shot;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simdesk

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "core/bitmap.h"
-#include "sim/browser.h"
+#include "sim/desktop/browser.h"
 
-namespace tk::sim {
+namespace tk::simdesk {
 
 void DrawBrowserFrame(Bitmap& canvas, BrowserKind kind);
 
 // Scales src to fill dst, bilinear (what a zoomed page looks like).
 void ScaleBilinear(const Bitmap& src, Bitmap& dst);
 
-}  // namespace tk::sim
+}  // namespace tk::simdesk

@@ -1,10 +1,10 @@
-#include "sim/browser.h"
+#include "sim/desktop/browser.h"
 
 #include <algorithm>
 
-#include "sim/browser_frame.h"
+#include "sim/desktop/browser_frame.h"
 
-namespace tk::sim {
+namespace tk::simdesk {
 
 BrowserFrame FrameOf(BrowserKind kind) {
     switch (kind) {
@@ -41,17 +41,17 @@ const char* NameOf(BrowserKind kind) {
 }
 }  // namespace
 
-SimBrowser::SimBrowser(SimPlatform& desktop, BrowserKind kind, const Rect& outer,
+SimBrowser::SimBrowser(sim::SimPlatform& desktop, BrowserKind kind, const Rect& outer,
                        const std::string& pageTitle)
     : desktop_(desktop), kind_(kind) {
-    SimWindowSpec spec;
+    sim::SimWindowSpec spec;
     spec.className = BrowserClassName(kind);
     spec.title = pageTitle + " - " + NameOf(kind);
     spec.rect = outer;
     window_ = desktop_.NewWindow(spec);
     pageWindow_ = window_;
     auto child = [&](const char* className) {
-        SimWindowSpec c;
+        sim::SimWindowSpec c;
         c.className = className;
         c.parent = pageWindow_;
         c.style = kStyleVisible | kStyleChild;
@@ -65,7 +65,7 @@ SimBrowser::SimBrowser(SimPlatform& desktop, BrowserKind kind, const Rect& outer
                               "Internet Explorer_Server"})
             child(c);
 
-    SimWindow* top = desktop_.Window(window_);
+    sim::SimWindow* top = desktop_.Window(window_);
     top->paint = [this](Bitmap& canvas) {
         if (frame_.Width() != canvas.Width() || frame_.Height() != canvas.Height()) {
             frame_ = Bitmap(canvas.Width(), canvas.Height());
@@ -74,12 +74,12 @@ SimBrowser::SimBrowser(SimPlatform& desktop, BrowserKind kind, const Rect& outer
         canvas = frame_;
         if (pageWindow_ == window_) PaintPage(canvas, PageOrigin().x, PageOrigin().y);
     };
-    top->onKey = [this](const SimKeyEvent& e) { OnKey(e); };
+    top->onKey = [this](const sim::SimKeyEvent& e) { OnKey(e); };
     top->onSize = [this] { Layout(); };
     top->onClose = [this] { open_ = false; };
-    SimWindow* page = desktop_.Window(pageWindow_);
+    sim::SimWindow* page = desktop_.Window(pageWindow_);
     if (pageWindow_ != window_) page->paint = [this](Bitmap& canvas) { PaintPage(canvas, 0, 0); };
-    page->onMouse = [this](const SimMouseEvent& e) {
+    page->onMouse = [this](const sim::SimMouseEvent& e) {
         Point at = e.at;
         if (pageWindow_ == window_) at = Point{at.x - PageOrigin().x, at.y - PageOrigin().y};
         OnPageMouse(e, at);
@@ -97,13 +97,13 @@ Point SimBrowser::PageOrigin() const {
 }
 
 int SimBrowser::PageWidth() const {
-    const SimWindow* w = desktop_.Window(window_);
+    const sim::SimWindow* w = desktop_.Window(window_);
     BrowserFrame f = FrameOf(kind_);
     return w ? std::max(0, w->Width() - f.left - f.right) : 0;
 }
 
 int SimBrowser::PageHeight() const {
-    const SimWindow* w = desktop_.Window(window_);
+    const sim::SimWindow* w = desktop_.Window(window_);
     BrowserFrame f = FrameOf(kind_);
     return w ? std::max(0, w->Height() - f.top - f.bottom) : 0;
 }
@@ -143,18 +143,18 @@ void SimBrowser::PaintPage(Bitmap& canvas, int x, int y) {
     }
 }
 
-void SimBrowser::OnPageMouse(const SimMouseEvent& event, Point at) {
+void SimBrowser::OnPageMouse(const sim::SimMouseEvent& event, Point at) {
     if (at.x < 0 || at.y < 0 || at.x >= PageWidth() || at.y >= PageHeight() || !pageMouse_) return;
-    SimMouseEvent e = event;
+    sim::SimMouseEvent e = event;
     e.at = Point{at.x * 100 / zoom_, at.y * 100 / zoom_};
     pageMouse_(e);
 }
 
-void SimBrowser::OnKey(const SimKeyEvent& event) {
+void SimBrowser::OnKey(const sim::SimKeyEvent& event) {
     if (event.down && event.virtualKey == kVk0 && event.ctrl) {
         zoom_ = 100;
         ++zoomResets_;
     }
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simdesk

@@ -9,18 +9,19 @@
 #include <string>
 
 #include "platform/sim/sim_platform.h"
-#include "sim/browser.h"
+#include "sim/desktop/browser.h"
 #include "sim/game/lotto_game.h"
 #include "sim/game/lotto_painter.h"
 
-namespace tk::sim {
+namespace tk::simdesk {
 
 class GameInBrowser {
 public:
     // browser and game must outlive this. Each new look of the page gets
     // its own noise, following from noiseSeed; while nothing on the page
     // changes, the same picture is shown again, as a screen would.
-    GameInBrowser(SimPlatform& desktop, SimBrowser& browser, simgame::LottoGame& game, uint32_t noiseSeed);
+    GameInBrowser(sim::SimPlatform& desktop, SimBrowser& browser, simgame::LottoGame& game,
+                  uint32_t noiseSeed);
     ~GameInBrowser();
     GameInBrowser(const GameInBrowser&) = delete;
     GameInBrowser& operator=(const GameInBrowser&) = delete;
@@ -29,7 +30,7 @@ public:
     void CatchUp();
 
 private:
-    SimPlatform& desktop_;
+    sim::SimPlatform& desktop_;
     SimBrowser& browser_;
     simgame::LottoGame& game_;
     simgame::LottoPainter painter_;
@@ -41,4 +42,4 @@ private:
     std::string shownKey_;
 };
 
-}  // namespace tk::sim
+}  // namespace tk::simdesk

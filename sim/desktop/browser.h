@@ -14,7 +14,7 @@
 
 #include "platform/sim/sim_platform.h"
 
-namespace tk::sim {
+namespace tk::simdesk {
 
 enum class BrowserKind { kChrome, kFirefox, kInternetExplorer };
 
@@ -36,11 +36,11 @@ public:
     // the zoom, and the browser scales the result into the page area.
     using PagePainter = std::function<void(Bitmap& page)>;
     // Mouse input that landed on the page, in the painter's coordinates.
-    using PageMouse = std::function<void(const SimMouseEvent& event)>;
+    using PageMouse = std::function<void(const sim::SimMouseEvent& event)>;
 
     // Opens the window (on top, not in front) with the given outer
     // rectangle; the title reads "<pageTitle> - <browser name>".
-    SimBrowser(SimPlatform& desktop, BrowserKind kind, const Rect& outer,
+    SimBrowser(sim::SimPlatform& desktop, BrowserKind kind, const Rect& outer,
                const std::string& pageTitle = "Lottso! Express - Pogo.com");
     ~SimBrowser();  // closes the window if it is still open
     SimBrowser(const SimBrowser&) = delete;
@@ -68,10 +68,10 @@ public:
 private:
     void Layout();
     void PaintPage(Bitmap& canvas, int x, int y);
-    void OnPageMouse(const SimMouseEvent& event, Point pageAt);
-    void OnKey(const SimKeyEvent& event);
+    void OnPageMouse(const sim::SimMouseEvent& event, Point pageAt);
+    void OnKey(const sim::SimKeyEvent& event);
 
-    SimPlatform& desktop_;
+    sim::SimPlatform& desktop_;
     BrowserKind kind_;
     WindowId window_ = kNoWindow;
     WindowId pageWindow_ = kNoWindow;
@@ -84,4 +84,4 @@ private:
     PageMouse pageMouse_;
 };
 
-}  // namespace tk::sim
+}  // namespace tk::simdesk

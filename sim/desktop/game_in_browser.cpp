@@ -1,10 +1,11 @@
-#include "sim/game_in_browser.h"
+#include "sim/desktop/game_in_browser.h"
 
 #include "sim/game/paint_tools.h"
 
-namespace tk::sim {
+namespace tk::simdesk {
 
-GameInBrowser::GameInBrowser(SimPlatform& desktop, SimBrowser& browser, simgame::LottoGame& game, uint32_t noiseSeed)
+GameInBrowser::GameInBrowser(sim::SimPlatform& desktop, SimBrowser& browser, simgame::LottoGame& game,
+                             uint32_t noiseSeed)
     : desktop_(desktop), browser_(browser), game_(game), noiseSeed_(noiseSeed), gameTime_(desktop.Now()) {
     browser_.SetPagePainter([this](Bitmap& page) {
         CatchUp();
@@ -15,12 +16,12 @@ GameInBrowser::GameInBrowser(SimPlatform& desktop, SimBrowser& browser, simgame:
         }
         simgame::Paste(page, shown_, 0, 0);
     });
-    browser_.SetPageMouse([this](const SimMouseEvent& e) {
+    browser_.SetPageMouse([this](const sim::SimMouseEvent& e) {
         CatchUp();
-        if (e.kind == SimMouseEvent::kMove) game_.SetPointer(e.at);
+        if (e.kind == sim::SimMouseEvent::kMove) game_.SetPointer(e.at);
         if (e.button != 0) return;
-        if (e.kind == SimMouseEvent::kDown) pressedAt_ = e.at;
-        if (e.kind == SimMouseEvent::kUp && pressedAt_.x >= 0) {
+        if (e.kind == sim::SimMouseEvent::kDown) pressedAt_ = e.at;
+        if (e.kind == sim::SimMouseEvent::kUp && pressedAt_.x >= 0) {
             game_.Click(e.at);
             pressedAt_ = Point{-1, -1};
         }
@@ -38,4 +39,4 @@ void GameInBrowser::CatchUp() {
     gameTime_ = now;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simdesk

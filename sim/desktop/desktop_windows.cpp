@@ -1,13 +1,13 @@
-#include "sim/desktop_windows.h"
+#include "sim/desktop/desktop_windows.h"
 
-namespace tk::sim {
+namespace tk::simdesk {
 
 namespace {
 // A window with a caption bar of one colour over a body of another.
-WindowId OpenPlain(SimPlatform& desktop, const char* className, const char* title,
+WindowId OpenPlain(sim::SimPlatform& desktop, const char* className, const char* title,
                    const Rect& outer, ColorWord caption, ColorWord body, bool topmost = false,
                    uint32_t style = kStyleVisible | kStyleOverlappedWindow) {
-    SimWindowSpec spec;
+    sim::SimWindowSpec spec;
     spec.className = className;
     spec.title = title;
     spec.rect = outer;
@@ -22,33 +22,33 @@ WindowId OpenPlain(SimPlatform& desktop, const char* className, const char* titl
 }
 }  // namespace
 
-WindowId OpenFileManager(SimPlatform& desktop, const Rect& outer) {
+WindowId OpenFileManager(sim::SimPlatform& desktop, const Rect& outer) {
     return OpenPlain(desktop, "CabinetWClass", "Documents", outer, Rgb(0xFFFFFF), Rgb(0xF3F3F3));
 }
 
-WindowId OpenToolWindow(SimPlatform& desktop, const Rect& outer) {
+WindowId OpenToolWindow(sim::SimPlatform& desktop, const Rect& outer) {
     return OpenPlain(desktop, "Notepad", "notes.txt - Notepad", outer, Rgb(0xFFFFFF), Rgb(0xFFFFFF));
 }
 
-WindowId OpenStoreWindow(SimPlatform& desktop, const Rect& outer) {
+WindowId OpenStoreWindow(sim::SimPlatform& desktop, const Rect& outer) {
     return OpenPlain(desktop, "ApplicationFrameWindow", "Microsoft Store", outer, Rgb(0xF3F3F3),
                      Rgb(0xFAFAFA));
 }
 
-WindowId OpenOwnDialog(SimPlatform& desktop, const Rect& outer, bool topmost) {
+WindowId OpenOwnDialog(sim::SimPlatform& desktop, const Rect& outer, bool topmost) {
     return OpenPlain(desktop, "#32770", "Ticketeer 2.2 - Pogo version", outer, Rgb(0x2B579A),
                      Rgb(0x202020), topmost,
                      kStyleVisible | kStylePopup | kStyleCaption | kStyleSysMenu | kStyleMinimizeBox);
 }
 
-WindowId OpenBugReportWindow(SimPlatform& desktop, const Rect& outer) {
+WindowId OpenBugReportWindow(sim::SimPlatform& desktop, const Rect& outer) {
     return OpenPlain(desktop, "libBRDlg", "Send Bug Report", outer, Rgb(0xFFFFFF), Rgb(0xF0F0F0));
 }
 
-WindowId OpenTaskBar(SimPlatform& desktop) {
+WindowId OpenTaskBar(sim::SimPlatform& desktop) {
     int w = desktop.GetSystemMetrics(kMetricScreenWidth), h = desktop.GetSystemMetrics(kMetricScreenHeight);
     return OpenPlain(desktop, "Shell_TrayWnd", "", Rect{0, h - 40, w, h}, Rgb(0x1F1F1F),
                      Rgb(0x1F1F1F), true, kStyleVisible | kStylePopup);
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simdesk

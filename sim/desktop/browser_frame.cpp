@@ -1,9 +1,9 @@
-#include "sim/browser_frame.h"
+#include "sim/desktop/browser_frame.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tk::sim {
+namespace tk::simdesk {
 
 namespace {
 struct FrameLook {
@@ -91,4 +91,4 @@ void ScaleBilinear(const Bitmap& src, Bitmap& dst) {
     }
 }
 
-}  // namespace tk::sim
+}  // namespace tk::simdesk
