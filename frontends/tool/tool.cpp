@@ -1,4 +1,4 @@
-#include "tools/ticketeer-tool/tool.h"
+#include "frontends/tool/tool.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "tools/ticketeer-tool/truth_json.h"
+#include "frontends/tool/truth_json.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "tools/ticketeer-tool/json.h"
+#include "frontends/tool/json.h"
 
 #include <cstdlib>
 #include <string_view>
 
-#include "tools/ticketeer-tool/tool.h"
+#include "frontends/tool/tool.h"
 
 namespace tk::tool::json {
 

@@ -20,7 +20,7 @@
 #include "core/bitmap.h"
 #include "sim/desktop/browser.h"
 
-namespace tk::sim {
+namespace tk::headless {
 
 struct AutoPlayOptions {
     int games = 3;               // stop once the program has counted this many
@@ -92,4 +92,4 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-}  // namespace tk::sim
+}  // namespace tk::headless

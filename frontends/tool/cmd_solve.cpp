@@ -8,9 +8,9 @@
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "platform/sim/sim_platform.h"
-#include "tools/ticketeer-tool/commands.h"
-#include "tools/ticketeer-tool/json.h"
-#include "tools/ticketeer-tool/tool.h"
+#include "frontends/tool/commands.h"
+#include "frontends/tool/json.h"
+#include "frontends/tool/tool.h"
 
 namespace tk::tool {
 

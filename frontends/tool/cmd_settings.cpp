@@ -5,8 +5,8 @@
 #include "platform/sim/sim_platform.h"
 #include "settings/config.h"
 #include "settings/settings.h"
-#include "tools/ticketeer-tool/commands.h"
-#include "tools/ticketeer-tool/tool.h"
+#include "frontends/tool/commands.h"
+#include "frontends/tool/tool.h"
 
 namespace tk::tool {
 

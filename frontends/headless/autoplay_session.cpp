@@ -1,4 +1,4 @@
-#include "sim/autoplay_session.h"
+#include "frontends/headless/autoplay_session.h"
 
 #include <cstdio>
 
@@ -10,7 +10,7 @@
 #include "sim/game/lotto_game.h"
 #include "sim/game/lotto_truth.h"
 
-namespace tk::sim {
+namespace tk::headless {
 
 namespace {
 
@@ -41,7 +41,7 @@ const char* BrowserClass(simdesk::BrowserKind kind) {
     }
 }
 
-bool OpenOtherWindows(SimPlatform& desk) {
+bool OpenOtherWindows(sim::SimPlatform& desk) {
     simdesk::OpenTaskBar(desk);
     simdesk::OpenFileManager(desk, Rect{200, 150, 1000, 750});
     simdesk::OpenToolWindow(desk, Rect{700, 650, 1150, 950});
@@ -66,7 +66,7 @@ struct AutoPlaySession::Parts {
           game(o.seed),
           shown(desk, browser, game, o.seed) {}
 
-    SimPlatform desk;
+    sim::SimPlatform desk;
     bool others;  // opened before the browser, so they lie under it
     simdesk::SimBrowser browser;
     simgame::LottoGame game;
@@ -83,12 +83,12 @@ AutoPlaySession::~AutoPlaySession() = default;
 AutoPlayReport AutoPlaySession::Run() {
     // The settings file lives in the desktop's own file store, so that
     // nothing the run does touches the disk.
-    auto files = std::make_unique<MemoryFiles>();
+    auto files = std::make_unique<sim::MemoryFiles>();
     const std::string& ini = options_.iniPath;
     if (!ini.empty()) files->files_[ini] = options_.iniText;
     parts_ = std::make_unique<Parts>(options_);
     Parts& p = *parts_;
-    SimPlatform& desk = p.desk;
+    sim::SimPlatform& desk = p.desk;
     desk.SetFiles(std::move(files));
     desk.SetForegroundWindow(p.browser.Window());
     p.browser.SetZoom(kOpenZoom);
@@ -117,12 +117,13 @@ AutoPlayReport AutoPlaySession::Run() {
                 ++report.stray;
                 if (readInFull && c.screen == readScreen) ++report.strayAimed;
             }
-            if (c.hit != simgame::ClickHit::kNothing && c.hit != simgame::ClickHit::kIgnored && c.hit != simgame::ClickHit::kRefused)
+            if (c.hit != simgame::ClickHit::kNothing && c.hit != simgame::ClickHit::kIgnored &&
+                c.hit != simgame::ClickHit::kRefused)
                 lastProgress = desk.Now();
         }
         p.game.ForgetClicks();
-        for (const SimInputRecord& in : desk.InputLog()) {
-            if (in.kind != SimInputRecord::kDown || !in.byProgram) continue;
+        for (const sim::SimInputRecord& in : desk.InputLog()) {
+            if (in.kind != sim::SimInputRecord::kDown || !in.byProgram) continue;
             WindowId w = in.target;
             while (w != kNoWindow && w != p.browser.Window()) w = desk.ParentWindow(w);
             if (w == kNoWindow) ++report.outside;
@@ -171,9 +172,9 @@ AutoPlayReport AutoPlaySession::Run() {
     };
 
     // The program's window and its start-up.
-    p.mainWindow = desk.NewWindow(SimWindowSpec{"#32770", "Ticketeer 2.2 - Pogo version", kMainWindowRect});
+    p.mainWindow = desk.NewWindow(sim::SimWindowSpec{"#32770", "Ticketeer 2.2 - Pogo version", kMainWindowRect});
     p.autoPlayButton = desk.NewWindow(
-        SimWindowSpec{"Button", "AutoPlay", kAutoPlayButtonRect, p.mainWindow, kStyleVisible});
+        sim::SimWindowSpec{"Button", "AutoPlay", kAutoPlayButtonRect, p.mainWindow, kStyleVisible});
     p.host.autoPlayButton = p.autoPlayButton;
     p.host.clock = [&desk] { return kStartSeconds + int64_t(desk.Now() / 1000); };
     p.program.Start(p.mainWindow, ini);
@@ -247,4 +248,4 @@ AutoPlayReport AutoPlaySession::Run() {
     return report;
 }
 
-}  // namespace tk::sim
+}  // namespace tk::headless

@@ -6,8 +6,8 @@
 #include "imaging/color_tests.h"
 #include "imaging/template_search.h"
 #include "platform/sim/sim_platform.h"
-#include "tools/ticketeer-tool/commands.h"
-#include "tools/ticketeer-tool/tool.h"
+#include "frontends/tool/commands.h"
+#include "frontends/tool/tool.h"
 
 namespace tk::tool {
 namespace {

@@ -7,8 +7,8 @@
 #include "textrecog/glyph_font.h"
 #include "textrecog/glyph_table.h"
 #include "textrecog/text_recog.h"
-#include "tools/ticketeer-tool/commands.h"
-#include "tools/ticketeer-tool/tool.h"
+#include "frontends/tool/commands.h"
+#include "frontends/tool/tool.h"
 
 namespace tk::tool {
 

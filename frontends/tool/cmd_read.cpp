@@ -10,9 +10,9 @@
 #include "imaging/capture.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/desktop/browser.h"
-#include "tools/ticketeer-tool/commands.h"
-#include "tools/ticketeer-tool/tool.h"
-#include "tools/ticketeer-tool/truth_json.h"
+#include "frontends/tool/commands.h"
+#include "frontends/tool/tool.h"
+#include "frontends/tool/truth_json.h"
 
 namespace tk::tool {
 namespace {

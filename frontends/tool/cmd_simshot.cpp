@@ -11,9 +11,9 @@
 #include "sim/game/lotto_painter.h"
 #include "sim/game/lotto_player.h"
 #include "sim/game/lotto_scenes.h"
-#include "tools/ticketeer-tool/commands.h"
-#include "tools/ticketeer-tool/tool.h"
-#include "tools/ticketeer-tool/truth_json.h"
+#include "frontends/tool/commands.h"
+#include "frontends/tool/tool.h"
+#include "frontends/tool/truth_json.h"
 
 namespace tk::tool {
 namespace {

@@ -16,9 +16,9 @@
 
 #include "imaging/image_files.h"
 #include "platform/files.h"
-#include "sim/autoplay_session.h"
-#include "tools/ticketeer-tool/commands.h"
-#include "tools/ticketeer-tool/tool.h"
+#include "frontends/headless/autoplay_session.h"
+#include "frontends/tool/commands.h"
+#include "frontends/tool/tool.h"
 
 namespace tk::tool {
 namespace {
@@ -50,7 +50,7 @@ void WritePng(const std::string& path, const Bitmap& picture) {
 int CmdAutoplay(const Words& words) {
     Args args(words, {"games", "hours", "seed", "speed", "ini", "browser", "frames", "every"}, {"quiet"});
     args.ExpectPositional(0);
-    sim::AutoPlayOptions o;
+    headless::AutoPlayOptions o;
     const bool hours = args.Has("hours");
     o.games = args.Int("games", hours ? 0 : 3, hours ? 0 : 1, 1000000);
     if (hours) o.limitMs = uint64_t(std::llround(ParseHours(args.Value("hours")) * 3600000.0));
@@ -77,20 +77,20 @@ int CmdAutoplay(const Words& words) {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
 
-    sim::AutoPlaySession session(o);
+    headless::AutoPlaySession session(o);
     if (!quiet) {
         session.onStatus = [](uint64_t ms, int slot, const std::string& text) {
-            std::printf("%s status %d: %s\n", sim::VirtualClock(ms).c_str(), slot, text.c_str());
+            std::printf("%s status %d: %s\n", headless::VirtualClock(ms).c_str(), slot, text.c_str());
         };
     }
-    session.onGame = [](const sim::GameProgress& g) {
+    session.onGame = [](const headless::GameProgress& g) {
         std::printf("%s game %d counted: gameovers=%d clicks=%llu stray=%llu misreads=%llu\n",
-                    sim::VirtualClock(g.virtualMs).c_str(), g.games, g.gameOvers, (unsigned long long)g.clicks,
+                    headless::VirtualClock(g.virtualMs).c_str(), g.games, g.gameOvers, (unsigned long long)g.clicks,
                     (unsigned long long)g.stray, (unsigned long long)g.misreads);
         std::fflush(stdout);
     };
     session.onHour = [](uint64_t ms) {
-        std::printf("%s memory: bitmaps=%ld heap=%lld\n", sim::VirtualClock(ms).c_str(), Bitmap::LiveCount(), HeapInUse());
+        std::printf("%s memory: bitmaps=%ld heap=%lld\n", headless::VirtualClock(ms).c_str(), Bitmap::LiveCount(), HeapInUse());
         std::fflush(stdout);
     };
     int framesWritten = 0;
@@ -106,13 +106,13 @@ int CmdAutoplay(const Words& words) {
     }
 
     auto began = std::chrono::steady_clock::now();
-    sim::AutoPlayReport r = session.Run();
+    headless::AutoPlayReport r = session.Run();
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
     std::printf("browser: %s\n", r.zoomAndPage.c_str());
     if (!r.started) std::printf("AutoPlay did not start: the game was not found\n");
-    if (r.stoppedByItself) std::printf("AutoPlay stopped by itself at %s\n", sim::VirtualClock(r.virtualMs).c_str());
-    if (r.stuck) std::printf("stuck: the game made no progress for %s\n", sim::VirtualClock(o.stuckMs).c_str());
+    if (r.stoppedByItself) std::printf("AutoPlay stopped by itself at %s\n", headless::VirtualClock(r.virtualMs).c_str());
+    if (r.stuck) std::printf("stuck: the game made no progress for %s\n", headless::VirtualClock(o.stuckMs).c_str());
     if (!r.firstMisread.empty()) std::printf("first misread: %s\n", r.firstMisread.c_str());
     std::printf("details: steps=%llu readings=%llu searching=%llu stray-aimed=%llu stray-blind=%llu\n",
                 (unsigned long long)r.steps, (unsigned long long)r.readings, (unsigned long long)r.searching,
@@ -121,7 +121,7 @@ int CmdAutoplay(const Words& words) {
         std::printf("frames: %d screen and panel pictures in %s\n", framesWritten, frames.c_str());
     std::printf("summary: games=%d gameovers=%d clicks=%llu stray=%llu outside=%llu misreads=%llu virtual=%s real=%.2fs\n",
                 r.games, r.gameOvers, (unsigned long long)r.clicks, (unsigned long long)r.stray,
-                (unsigned long long)r.outside, (unsigned long long)r.misreads, sim::VirtualClock(r.virtualMs).c_str(), real);
+                (unsigned long long)r.outside, (unsigned long long)r.misreads, headless::VirtualClock(r.virtualMs).c_str(), real);
     const bool good = r.started && !r.stuck && r.games == r.gameOvers && r.outside == 0;
     return good ? 0 : 1;
 }

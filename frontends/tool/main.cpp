@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "tools/ticketeer-tool/commands.h"
-#include "tools/ticketeer-tool/tool.h"
+#include "frontends/tool/commands.h"
+#include "frontends/tool/tool.h"
 
 namespace {
 
