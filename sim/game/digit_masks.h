@@ -1,5 +1,6 @@
 // The anti-aliased digit masks the simulated game draws its numbers with,
-// made by tools/make-glyphs (sim/game/digit_masks.cpp is generated).
+// made by tools/make-glyphs into res/digit_masks.txt and built into the
+// program from there (cmake/embed_digit_masks.cmake), in the file's order.
 //
 // Each mask is one character of one of the game's digit fonts, rendered
 // at one of the sizes the game draws that font at, moved by a sub-pixel
