@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/sim/sim_platform.h"
-#include "sim/browser.h"
+#include "sim/desktop/browser.h"
 
 namespace tk::sim {
 namespace {
@@ -17,7 +17,8 @@ void PaintStripes(Bitmap& page) {
 
 void BM_SnapshotOfBrowserWindow(benchmark::State& state) {
     SimPlatform d(1280, 1024);
-    SimBrowser b(d, BrowserKind::kChrome, OuterRectForPage(BrowserKind::kChrome, 20, 20, 848, 600));
+    simdesk::SimBrowser b(d, simdesk::BrowserKind::kChrome,
+                          simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 20, 20, 848, 600));
     b.SetPagePainter(PaintStripes);
     b.SetZoom(int(state.range(0)));
     Rect r{};

@@ -8,8 +8,8 @@
 
 #include "app/context.h"
 #include "platform/sim/sim_platform.h"
-#include "sim/digit_masks.h"
-#include "sim/draw_digit.h"
+#include "sim/game/digit_masks.h"
+#include "sim/game/draw_digit.h"
 #include "textrecog/text_recog.h"
 
 namespace tk {
@@ -55,11 +55,11 @@ struct PlayScreen {
 
     void Add(const Rect& area, int font, ColorWord ink, ColorWord paper, int tolerance, std::mt19937& rng) {
         ctx.storedCapture.FillRect(area, paper);
-        std::vector<const sim::DigitMask*> fit;
-        for (const auto& m : sim::DigitMasks())
+        std::vector<const simgame::DigitMask*> fit;
+        for (const auto& m : simgame::DigitMasks())
             if (m.font == font && m.width + 2 <= area.Width() && m.height + 1 <= area.Height()) fit.push_back(&m);
-        const sim::DigitMask& m = *fit[rng() % fit.size()];
-        sim::DrawDigitMask(ctx.storedCapture, m, area.left + (area.Width() - m.width) / 2,
+        const simgame::DigitMask& m = *fit[rng() % fit.size()];
+        simgame::DrawDigitMask(ctx.storedCapture, m, area.left + (area.Width() - m.width) / 2,
                            area.top + (area.Height() - 1 - m.height) / 2, ink);
         reads.push_back({area, font, ink, paper, tolerance});
     }

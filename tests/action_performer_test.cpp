@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "sim/desktop_windows.h"
+#include "sim/desktop/desktop_windows.h"
 #include "tests/discovery_fixtures.h"
 
 namespace tk {
@@ -37,7 +37,7 @@ protected:
         return out;
     }
     // A window away from the game, to take the foreground.
-    WindowId OtherWindow() { return sim::OpenToolWindow(d.desk, Rect{1000, 800, 1270, 1000}); }
+    WindowId OtherWindow() { return simdesk::OpenToolWindow(d.desk, Rect{1000, 800, 1270, 1000}); }
     void Target(Point p) {
         d.ctx.play.targetX = p.x;
         d.ctx.play.targetY = p.y;
@@ -145,7 +145,7 @@ TEST_F(PerformerTest, TargetSquareOffTheWindowIsNeitherClickedNorCounted) {
 TEST_F(PerformerTest, OurOwnDialogOverTheTargetBlocksTheClickAndTheCount) {
     Target({400, 300});
     Rect r = d.Outer();
-    sim::OpenOwnDialog(d.desk, Rect{r.left + 350, r.top + 250, r.left + 590, r.top + 590}, true);
+    simdesk::OpenOwnDialog(d.desk, Rect{r.left + 350, r.top + 250, r.left + 590, r.top + 590}, true);
     for (int i = 0; i < 7; ++i) d.screen.PerformActions({25});
     EXPECT_TRUE(Presses().empty());
     EXPECT_FALSE(d.ctx.play.cardResetPending);

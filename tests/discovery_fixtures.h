@@ -10,7 +10,7 @@
 #include "app/context.h"
 #include "game/game_screen.h"
 #include "imaging/capture.h"
-#include "sim/browser.h"
+#include "sim/desktop/browser.h"
 
 namespace tk::test {
 
@@ -25,9 +25,9 @@ struct Shown {
 
 class DiscoveryDesk {
 public:
-    explicit DiscoveryDesk(sim::BrowserKind kind = sim::BrowserKind::kChrome, int pageWidth = 848,
+    explicit DiscoveryDesk(simdesk::BrowserKind kind = simdesk::BrowserKind::kChrome, int pageWidth = 848,
                            int pageHeight = 600, Point at = {60, 40})
-        : browser(desk, kind, sim::OuterRectForPage(kind, at.x, at.y, pageWidth, pageHeight)) {
+        : browser(desk, kind, simdesk::OuterRectForPage(kind, at.x, at.y, pageWidth, pageHeight)) {
         browser.SetPagePainter([this](Bitmap& page) { Paint(page); });
     }
 
@@ -49,7 +49,7 @@ public:
     static Shown HomeIcon() { return Shown{988, {20, 100}, true}; }
 
     sim::SimPlatform desk{1280, 1024};
-    sim::SimBrowser browser;
+    simdesk::SimBrowser browser;
     std::vector<Shown> shown;
     Context ctx{desk};
     GameScreen screen{ctx.ScreenDeps()};

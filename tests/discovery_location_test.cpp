@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/context.h"
-#include "sim/desktop_windows.h"
+#include "sim/desktop/desktop_windows.h"
 #include "tests/discovery_fixtures.h"
 
 namespace tk {
 namespace {
 
-using sim::BrowserKind;
+using simdesk::BrowserKind;
 using test::DiscoveryDesk;
 using test::Shown;
 
@@ -249,7 +249,7 @@ TEST(ZoomReset, SentOnceInFrontAfterThreeSecondsOutsideAutoPlay) {
 
 TEST(ZoomReset, WaitsForTheFrontAndForAutoPlayToEnd) {
     DiscoveryDesk d(BrowserKind::kChrome);
-    WindowId other = sim::OpenToolWindow(d.desk, Rect{900, 700, 1250, 1000});
+    WindowId other = simdesk::OpenToolWindow(d.desk, Rect{900, 700, 1250, 1000});
     d.desk.SetForegroundWindow(other);
     d.screen.FindGame();
     d.desk.RunFor(4000);
@@ -272,7 +272,7 @@ TEST(ZoomReset, AdoptingAnotherWindowArmsItAgain) {
     d.desk.RunFor(3000);
     d.screen.FindGame();
     ASSERT_EQ(d.browser.ZoomResets(), 1);
-    sim::SimBrowser second(d.desk, BrowserKind::kInternetExplorer, Rect{100, 100, 1000, 800});
+    simdesk::SimBrowser second(d.desk, BrowserKind::kInternetExplorer, Rect{100, 100, 1000, 800});
     d.desk.SetForegroundWindow(second.Window());
     d.screen.FindGame();
     EXPECT_EQ(d.screen.gameWindow, second.Window());
@@ -284,7 +284,7 @@ TEST(ZoomReset, AdoptingAnotherWindowArmsItAgain) {
 
 TEST(ZoomReset, OtherWindowClassesAreNotSentKeys) {
     sim::SimPlatform desk(1280, 1024);
-    WindowId notes = sim::OpenToolWindow(desk, Rect{0, 0, 900, 700});
+    WindowId notes = simdesk::OpenToolWindow(desk, Rect{0, 0, 900, 700});
     desk.SetForegroundWindow(notes);
     Context ctx(desk);
     GameScreen screen(ctx.ScreenDeps());

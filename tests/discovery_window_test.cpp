@@ -4,7 +4,7 @@
 
 #include "app/context.h"
 #include "game/discovery_filters.h"
-#include "sim/desktop_windows.h"
+#include "sim/desktop/desktop_windows.h"
 #include "tests/discovery_fixtures.h"
 
 namespace tk {
@@ -66,7 +66,7 @@ TEST(CandidateFilter, HiddenAndMinimisedWindowsAreNotCandidates) {
 }
 
 TEST(FindChildWindowByClass, FindsAGrandchildByFragmentIgnoringCaseWhenAsked) {
-    test::DiscoveryDesk desk(sim::BrowserKind::kInternetExplorer);
+    test::DiscoveryDesk desk(simdesk::BrowserKind::kInternetExplorer);
     WindowId top = desk.browser.Window();
     EXPECT_EQ(desk.screen.FindChildWindowByClass(top, "explorer_SERVER", false),
               desk.browser.PageWindow());
@@ -80,7 +80,7 @@ TEST(FindChildWindowByClass, FindsAGrandchildByFragmentIgnoringCaseWhenAsked) {
 
 TEST(FindGameWindow, TakesTheTopmostCandidateButNeverOurOwnDialog) {
     test::DiscoveryDesk desk;
-    WindowId behind = sim::OpenToolWindow(desk.desk, Rect{0, 0, 700, 600});
+    WindowId behind = simdesk::OpenToolWindow(desk.desk, Rect{0, 0, 700, 600});
     // our own dialog, framed as an acceptable window, on top of everything
     sim::SimWindowSpec ownSpec{"TicketeerMain", "Ticketeer", {0, 0, 700, 600}};
     ownSpec.topmost = true;
@@ -102,7 +102,7 @@ TEST(FindGameWindow, LocksTheWindowUnderTheOriginAndKeepsItWhenCovered) {
     EXPECT_EQ(desk.screen.discovery.lockedGameWindow, browser);
 
     // another acceptable window on top: the locked one is kept, unenumerated
-    WindowId cover = sim::OpenToolWindow(desk.desk, Rect{0, 0, 1000, 900});
+    WindowId cover = simdesk::OpenToolWindow(desk.desk, Rect{0, 0, 1000, 900});
     desk.desk.SetForegroundWindow(cover);
     ASSERT_TRUE(desk.screen.FindGameWindow());
     EXPECT_EQ(desk.screen.gameWindow, browser);
@@ -114,7 +114,7 @@ TEST(FindGameWindow, FailsWhenTheOriginLiesOnAnotherWindow) {
     // a small window over the origin point only
     Rect outer = desk.Outer();
     Point at{outer.left + desk.screen.GameOrigin.x, outer.top + desk.screen.GameOrigin.y};
-    sim::OpenToolWindow(desk.desk, Rect{at.x - 5, at.y - 5, at.x + 100, at.y + 100});
+    simdesk::OpenToolWindow(desk.desk, Rect{at.x - 5, at.y - 5, at.x + 100, at.y + 100});
     EXPECT_FALSE(desk.screen.FindGameWindow());
     EXPECT_EQ(desk.screen.gameWindow, kNoWindow);
     EXPECT_EQ(desk.screen.discovery.lockedGameWindow, kNoWindow);
@@ -122,7 +122,7 @@ TEST(FindGameWindow, FailsWhenTheOriginLiesOnAnotherWindow) {
 
 TEST(FindGameWindow, MinimisedLockedWindowStartsAFreshChoice) {
     test::DiscoveryDesk desk;
-    WindowId other = sim::OpenToolWindow(desk.desk, Rect{700, 500, 1250, 1000});
+    WindowId other = simdesk::OpenToolWindow(desk.desk, Rect{700, 500, 1250, 1000});
     desk.desk.SetForegroundWindow(desk.browser.Window());
     desk.screen.GameOrigin = desk.OnWindow(300, 200);
     ASSERT_TRUE(desk.screen.FindGameWindow());
@@ -142,10 +142,10 @@ TEST(FindGameWindow, MinimisedLockedWindowStartsAFreshChoice) {
 
 TEST(FindGameWindow, NoCandidateNoWindow) {
     SimPlatform d(1280, 1024);
-    sim::OpenFileManager(d, Rect{0, 0, 900, 700});
-    sim::OpenStoreWindow(d, Rect{0, 0, 900, 700});
-    sim::OpenBugReportWindow(d, Rect{0, 0, 900, 700});
-    sim::OpenTaskBar(d);
+    simdesk::OpenFileManager(d, Rect{0, 0, 900, 700});
+    simdesk::OpenStoreWindow(d, Rect{0, 0, 900, 700});
+    simdesk::OpenBugReportWindow(d, Rect{0, 0, 900, 700});
+    simdesk::OpenTaskBar(d);
     Context ctx(d);
     GameScreen screen(ctx.ScreenDeps());
     EXPECT_FALSE(screen.FindGameWindow());

@@ -12,8 +12,8 @@
 #include "core/types.h"
 #include "game/screen_layout.h"
 #include "imaging/capture.h"
-#include "sim/digit_masks.h"
-#include "sim/draw_digit.h"
+#include "sim/game/digit_masks.h"
+#include "sim/game/draw_digit.h"
 
 namespace tk::test {
 
@@ -57,7 +57,7 @@ public:
         Rect a = r.At(origin_);
         int total = -2, height = 0;
         for (char c : text) {
-            const sim::DigitMask* m = Mask(font, c);
+            const simgame::DigitMask* m = Mask(font, c);
             total += InkRight(*m) - InkLeft(*m) + 1 + 2;
             height = std::max(height, m->height);
         }
@@ -65,31 +65,31 @@ public:
         const int y = a.top + (a.Height() - height) / 2;
         const int first = x;
         for (char c : text) {
-            const sim::DigitMask* m = Mask(font, c);
-            sim::DrawDigitMask(picture_, *m, x - InkLeft(*m), y + (height - m->height), Rgb(ink));
+            const simgame::DigitMask* m = Mask(font, c);
+            simgame::DrawDigitMask(picture_, *m, x - InkLeft(*m), y + (height - m->height), Rgb(ink));
             x += InkRight(*m) - InkLeft(*m) + 1 + 2;
         }
         return {first, x - 3};
     }
 
 private:
-    static const sim::DigitMask* Mask(int font, char c) {
-        const sim::DigitMask* best = nullptr;
-        for (const auto& m : sim::DigitMasks())
+    static const simgame::DigitMask* Mask(int font, char c) {
+        const simgame::DigitMask* best = nullptr;
+        for (const auto& m : simgame::DigitMasks())
             if (m.font == font && m.ch == c && (!best || m.size64 < best->size64)) best = &m;
         return best;
     }
     // The first and last columns holding any ink.
-    static int InkLeft(const sim::DigitMask& m) {
+    static int InkLeft(const simgame::DigitMask& m) {
         for (int x = 0; x < m.width; ++x)
             for (int y = 0; y < m.height; ++y)
-                if (sim::MaskCoverage(m, x, y) > 0) return x;
+                if (simgame::MaskCoverage(m, x, y) > 0) return x;
         return 0;
     }
-    static int InkRight(const sim::DigitMask& m) {
+    static int InkRight(const simgame::DigitMask& m) {
         for (int x = m.width - 1; x >= 0; --x)
             for (int y = 0; y < m.height; ++y)
-                if (sim::MaskCoverage(m, x, y) > 0) return x;
+                if (simgame::MaskCoverage(m, x, y) > 0) return x;
         return m.width - 1;
     }
 

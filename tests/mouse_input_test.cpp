@@ -5,7 +5,7 @@
 
 #include "app/context.h"
 #include "input/mouse_input.h"
-#include "sim/desktop_windows.h"
+#include "sim/desktop/desktop_windows.h"
 #include "tests/discovery_fixtures.h"
 
 namespace tk {
@@ -119,7 +119,7 @@ TEST(ClickArea, CoveredSpotOrClosedWindowGetsNoInputAtAll) {
     Rect area{p.x, p.y, p.x + 4, p.y + 4};
     Rect r = d.Outer();
     // our own always-on-top dialog over the spot
-    WindowId own = sim::OpenOwnDialog(
+    WindowId own = simdesk::OpenOwnDialog(
         d.desk, Rect{r.left + p.x - 50, r.top + p.y - 50, r.left + p.x + 190, r.top + p.y + 290},
         true);
     d.desk.SetCursorPos(3, 3);

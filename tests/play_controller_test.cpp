@@ -11,9 +11,9 @@
 #include "app/headless_host.h"
 #include "app/program.h"
 #include "platform/sim/sim_platform.h"
-#include "sim/browser.h"
-#include "sim/game_in_browser.h"
-#include "sim/lotto_game.h"
+#include "sim/desktop/browser.h"
+#include "sim/desktop/game_in_browser.h"
+#include "sim/game/lotto_game.h"
 
 namespace tk {
 namespace {
@@ -22,21 +22,22 @@ using sim::SimPlatform;
 
 // The simulated game in Chrome, when wanted.
 struct GameOnDesk {
-    GameOnDesk(SimPlatform& desk, sim::GameScreen start, uint32_t seed)
-        : browser(desk, sim::BrowserKind::kChrome, sim::OuterRectForPage(sim::BrowserKind::kChrome, 20, 20, 848, 600)),
+    GameOnDesk(SimPlatform& desk, simgame::GameScreen start, uint32_t seed)
+        : browser(desk, simdesk::BrowserKind::kChrome,
+                  simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 20, 20, 848, 600)),
           game(seed),
           shown(desk, browser, game, seed) {
         game.JumpTo(start);
     }
-    sim::SimBrowser browser;
-    sim::LottoGame game;
-    sim::GameInBrowser shown;
+    simdesk::SimBrowser browser;
+    simgame::LottoGame game;
+    simdesk::GameInBrowser shown;
 };
 
 // The program's window to the right of the browser, with its AutoPlay
 // button, and the controller started as the window starts it.
 struct Rig {
-    explicit Rig(bool withGame, sim::GameScreen start = sim::GameScreen::kStartDialog, uint32_t seed = 7) {
+    explicit Rig(bool withGame, simgame::GameScreen start = simgame::GameScreen::kStartDialog, uint32_t seed = 7) {
         if (withGame) game = std::make_unique<GameOnDesk>(desk, start, seed);
         mainWindow = desk.NewWindow(sim::SimWindowSpec{"#32770", "Ticketeer", Rect{1000, 100, 1240, 500}});
         autoPlayButton = desk.NewWindow(
@@ -95,8 +96,8 @@ TEST(PlayController, WithoutAGameAutoPlayDoesNothingAndMonitoringSaysSo) {
 
 TEST(PlayController, ABrowserWithoutTheGameIsSearched) {
     Rig r(false);
-    sim::SimBrowser empty(r.desk, sim::BrowserKind::kChrome,
-                          sim::OuterRectForPage(sim::BrowserKind::kChrome, 20, 20, 848, 600));
+    simdesk::SimBrowser empty(r.desk, simdesk::BrowserKind::kChrome,
+                          simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 20, 20, 848, 600));
     r.desk.RunFor(8000);
     // Lower case while the new window's zoom reset is still pending.
     const std::string& text = r.status.Text(kStatusMessage);
@@ -121,7 +122,7 @@ TEST(PlayController, TheBugReportWindowSilencesMonitoring) {
 }
 
 TEST(PlayController, AutoPlayPlaysAndCountsEachGame) {
-    Rig r(true, sim::GameScreen::kGameOver);
+    Rig r(true, simgame::GameScreen::kGameOver);
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
     ASSERT_TRUE(r.ctx.play.autoPlay);
@@ -135,12 +136,12 @@ TEST(PlayController, AutoPlayPlaysAndCountsEachGame) {
     // Starting on the game-over screen counts as the first game.
     EXPECT_EQ(r.controller.counter.gamesPlayed, r.game->game.GamesFinished());
     int stray = 0;
-    for (const auto& c : r.game->game.Clicks()) stray += c.hit == sim::ClickHit::kNothing;
+    for (const auto& c : r.game->game.Clicks()) stray += c.hit == simgame::ClickHit::kNothing;
     EXPECT_EQ(stray, 0);
 }
 
 TEST(PlayController, ThePlayTimeLimitStopsAtTheNextGameOverAndRestartResetsIt) {
-    Rig r(true, sim::GameScreen::kTally);
+    Rig r(true, simgame::GameScreen::kTally);
     r.ctx.settings.playTime = 0;
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
@@ -149,24 +150,24 @@ TEST(PlayController, ThePlayTimeLimitStopsAtTheNextGameOverAndRestartResetsIt) {
     EXPECT_FALSE(r.ctx.settings.alwaysPlayAgain);
     EXPECT_FALSE(r.Armed(kTimerPlayLimit));
     ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 60000));
-    EXPECT_EQ(r.game->game.Screen(), sim::GameScreen::kGameOver);  // Play Again not pressed
+    EXPECT_EQ(r.game->game.Screen(), simgame::GameScreen::kGameOver);  // Play Again not pressed
     EXPECT_TRUE(r.ctx.settings.alwaysPlayAgain);  // stopping put it back
     EXPECT_FALSE(r.host.autoPlayLook);
     r.controller.OnAutoPlay();
     EXPECT_TRUE(r.Armed(kTimerPlayLimit));
     r.desk.RunFor(5000);
     EXPECT_TRUE(r.ctx.play.autoPlay);
-    EXPECT_NE(r.game->game.Screen(), sim::GameScreen::kGameOver);  // the next game started
+    EXPECT_NE(r.game->game.Screen(), simgame::GameScreen::kGameOver);  // the next game started
 }
 
 TEST(PlayController, NeverStopWithPlayAgainOffStopsAtTheFirstGameOver) {
-    Rig r(true, sim::GameScreen::kTally);
+    Rig r(true, simgame::GameScreen::kTally);
     r.ctx.settings.playTime = 6;
     r.ctx.settings.alwaysPlayAgain = false;
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
     ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 60000));
-    EXPECT_EQ(r.game->game.Screen(), sim::GameScreen::kGameOver);
+    EXPECT_EQ(r.game->game.Screen(), simgame::GameScreen::kGameOver);
     EXPECT_FALSE(r.ctx.settings.alwaysPlayAgain);
 }
 
@@ -180,7 +181,7 @@ TEST(PlayController, HoldingTheButtonStillStopsAutoPlayExceptOverTheAutoPlayButt
     };
     for (const Case& c : {Case{"still", false, false, true}, Case{"over the button", true, false, false},
                           Case{"moving", false, true, false}, Case{"still, tick wrapping", false, false, true, true}}) {
-        Rig r(true, sim::GameScreen::kIntro);
+        Rig r(true, simgame::GameScreen::kIntro);
         if (c.tickWraps) r.desk.SetTick(0xFFFFFFFFu - 4000u);
         r.desk.RunFor(3000);
         r.controller.OnAutoPlay();
@@ -197,7 +198,7 @@ TEST(PlayController, HoldingTheButtonStillStopsAutoPlayExceptOverTheAutoPlayButt
 
 TEST(PlayController, PlayHintPlaysOneMoveWithoutNudgingThePointerThenStops) {
     for (bool tickWraps : {false, true}) {
-        Rig r(true, sim::GameScreen::kStartDialog);
+        Rig r(true, simgame::GameScreen::kStartDialog);
         r.desk.RunFor(3000);
         ASSERT_TRUE(r.screen.IsGameAreaKnown());
         if (tickWraps) r.desk.SetTick(0xFFFFFFFFu - 300u);
@@ -210,7 +211,7 @@ TEST(PlayController, PlayHintPlaysOneMoveWithoutNudgingThePointerThenStops) {
         EXPECT_EQ(after, before);
         ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 20000)) << tickWraps;
         ASSERT_EQ(r.game->game.Clicks().size(), 1u) << tickWraps;
-        EXPECT_EQ(r.game->game.Clicks()[0].hit, sim::ClickHit::kButton);
+        EXPECT_EQ(r.game->game.Clicks()[0].hit, simgame::ClickHit::kButton);
         EXPECT_FALSE(r.ctx.play.playHintMode);
         EXPECT_FALSE(r.Armed(kTimerPlayStep));
         EXPECT_TRUE(r.controller.readyForStep);
@@ -218,7 +219,7 @@ TEST(PlayController, PlayHintPlaysOneMoveWithoutNudgingThePointerThenStops) {
 }
 
 TEST(PlayController, LosingTheGameWindowStopsAutoPlayAndNothingRestartsIt) {
-    Rig r(true, sim::GameScreen::kIntro);
+    Rig r(true, simgame::GameScreen::kIntro);
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
     ASSERT_TRUE(r.ctx.play.autoPlay);
@@ -233,10 +234,10 @@ TEST(PlayController, LosingTheGameWindowStopsAutoPlayAndNothingRestartsIt) {
 
 TEST(PlayController, ShowHintWaitsForTheSolverOnThePlayScreenAndNeverClicks) {
     struct Case {
-        sim::GameScreen screen;
+        simgame::GameScreen screen;
         bool solver;
     };
-    for (const Case& c : {Case{sim::GameScreen::kStartDialog, false}, Case{sim::GameScreen::kPlay, true}}) {
+    for (const Case& c : {Case{simgame::GameScreen::kStartDialog, false}, Case{simgame::GameScreen::kPlay, true}}) {
         Rig r(true, c.screen);
         r.ctx.settings.alwaysHint = false;
         r.desk.RunFor(3000);
@@ -261,7 +262,7 @@ TEST(PlayController, MinimisingToTheTrayHidesOnce100msLater) {
 }
 
 TEST(PlayController, TheGameComesBackToFrontAfterItsGracePeriodButNotWhileHeld) {
-    Rig r(true, sim::GameScreen::kIntro);
+    Rig r(true, simgame::GameScreen::kIntro);
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
     r.desk.RunFor(600);
@@ -282,7 +283,7 @@ TEST(PlayController, TheGameComesBackToFrontAfterItsGracePeriodButNotWhileHeld) 
 }
 
 TEST(PlayController, TheElapsedTimeShowsOnlyAfterTheFirstMinute) {
-    Rig r(true, sim::GameScreen::kIntro);
+    Rig r(true, simgame::GameScreen::kIntro);
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
     r.desk.RunFor(50000);
@@ -295,18 +296,18 @@ TEST(PlayController, TheElapsedTimeShowsOnlyAfterTheFirstMinute) {
 TEST(PlayController, PlayHintStepsPastEmptyListsAndGivesUpAfterThreeSeconds) {
     struct Case {
         const char* name;
-        sim::GameScreen jumpTo;  // where the game is when Play Hint is pressed
+        simgame::GameScreen jumpTo;  // where the game is when Play Hint is pressed
         uint64_t pressAt;
         size_t clicks;
     };
     // Page loading and the intro offer nothing to click for 4.5 s; the
     // intro pressed late gives way to the start dialog within the 3 s.
-    for (const Case& c : {Case{"loading", sim::GameScreen::kSiteLoading, 3000, 0},
-                          Case{"end of the intro", sim::GameScreen::kIntro, 2000, 1}}) {
-        Rig r(true, sim::GameScreen::kIntro);
+    for (const Case& c : {Case{"loading", simgame::GameScreen::kSiteLoading, 3000, 0},
+                          Case{"end of the intro", simgame::GameScreen::kIntro, 2000, 1}}) {
+        Rig r(true, simgame::GameScreen::kIntro);
         r.ctx.settings.alwaysHint = false;
         r.desk.RunFor(c.pressAt);
-        if (c.jumpTo != sim::GameScreen::kIntro) r.game->game.JumpTo(c.jumpTo);
+        if (c.jumpTo != simgame::GameScreen::kIntro) r.game->game.JumpTo(c.jumpTo);
         ASSERT_TRUE(r.screen.IsGameAreaKnown()) << c.name;
         const uint64_t pressed = r.desk.Now();
         r.desk.ClearInputLog();
@@ -333,7 +334,7 @@ TEST(PlayController, PlayHintStepsPastEmptyListsAndGivesUpAfterThreeSeconds) {
 }
 
 TEST(PlayController, PlayHintOnThePlayScreenWaitsForTheSolverThenClicksItsPoint) {
-    Rig r(true, sim::GameScreen::kPlay);
+    Rig r(true, simgame::GameScreen::kPlay);
     r.ctx.settings.alwaysHint = false;
     r.desk.RunFor(3000);
     ASSERT_TRUE(r.screen.IsGameAreaKnown());
@@ -344,16 +345,16 @@ TEST(PlayController, PlayHintOnThePlayScreenWaitsForTheSolverThenClicksItsPoint)
     EXPECT_TRUE(r.Armed(kTimerStepSolver));
     ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 20000));
     ASSERT_EQ(r.game->game.Clicks().size(), 1u);
-    const sim::ClickHit hit = r.game->game.Clicks()[0].hit;
-    EXPECT_TRUE(hit == sim::ClickHit::kCell || hit == sim::ClickHit::kGoalNumber || hit == sim::ClickHit::kGoalBox)
-        << sim::HitName(hit);
+    const simgame::ClickHit hit = r.game->game.Clicks()[0].hit;
+    EXPECT_TRUE(hit == simgame::ClickHit::kCell || hit == simgame::ClickHit::kGoalNumber || hit == simgame::ClickHit::kGoalBox)
+        << simgame::HitName(hit);
     EXPECT_FALSE(r.Armed(kTimerStepSolver));
     EXPECT_FALSE(r.Armed(kTimerPlayStep));
     EXPECT_TRUE(r.controller.readyForStep);
 }
 
 TEST(PlayController, ASolverPollFinishingAfterAutoPlayStoppedOnlyMakesTheControllerReady) {
-    Rig r(true, sim::GameScreen::kPlay);
+    Rig r(true, simgame::GameScreen::kPlay);
     r.ctx.settings.alwaysHint = false;
     r.desk.SetThreadDelay(5000);  // the solver takes its time
     r.desk.RunFor(3000);

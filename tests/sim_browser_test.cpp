@@ -2,10 +2,10 @@
 // following the window, the zoom and its reset, page painting and clicks.
 #include <gtest/gtest.h>
 
-#include "sim/browser.h"
-#include "sim/desktop_windows.h"
+#include "sim/desktop/browser.h"
+#include "sim/desktop/desktop_windows.h"
 
-namespace tk::sim {
+namespace tk::simdesk {
 namespace {
 
 TEST(SimBrowser, EachKindShowsItsClassesAndAPageAreaOfTheAskedSize) {
@@ -17,7 +17,7 @@ TEST(SimBrowser, EachKindShowsItsClassesAndAPageAreaOfTheAskedSize) {
          {"Frame Tab", "TabWindowClass", "Shell DocObject View", "Internet Explorer_Server"}},
     };
     for (const Case& c : cases) {
-        SimPlatform d(1280, 1024);
+        sim::SimPlatform d(1280, 1024);
         SimBrowser b(d, c.kind, OuterRectForPage(c.kind, 40, 30, 848, 600));
         EXPECT_EQ(d.WindowClassName(b.Window(), 100), c.topClass);
         std::vector<std::string> names;
@@ -37,7 +37,7 @@ TEST(SimBrowser, EachKindShowsItsClassesAndAPageAreaOfTheAskedSize) {
 }
 
 TEST(SimBrowser, ChromePageChildFollowsTheWindowSize) {
-    SimPlatform d(1280, 1024);
+    sim::SimPlatform d(1280, 1024);
     SimBrowser b(d, BrowserKind::kChrome, OuterRectForPage(BrowserKind::kChrome, 0, 0, 850, 600));
     Rect page{}, top{};
     d.GetWindowRect(b.PageWindow(), page);
@@ -52,7 +52,7 @@ TEST(SimBrowser, ChromePageChildFollowsTheWindowSize) {
 }
 
 TEST(SimBrowser, CtrlZeroResetsTheZoomOnlyWhenTheBrowserIsInFront) {
-    SimPlatform d(1280, 1024);
+    sim::SimPlatform d(1280, 1024);
     SimBrowser b(d, BrowserKind::kFirefox, Rect{0, 0, 900, 750});
     WindowId other = OpenFileManager(d, Rect{50, 50, 600, 500});
     b.SetZoom(125);
@@ -79,7 +79,7 @@ void PaintMark(Bitmap& page) { page.SetPixel(10, 20, Rgb(0xFF0000)); }
 
 TEST(SimBrowser, PageIsPaintedAtItsPlaceAndScaledWhenZoomed) {
     for (BrowserKind kind : {BrowserKind::kChrome, BrowserKind::kFirefox, BrowserKind::kInternetExplorer}) {
-        SimPlatform d(1280, 1024);
+        sim::SimPlatform d(1280, 1024);
         SimBrowser b(d, kind, OuterRectForPage(kind, 100, 50, 848, 600));
         Bitmap seen;
         b.SetPagePainter([&](Bitmap& page) {
@@ -104,11 +104,11 @@ TEST(SimBrowser, PageIsPaintedAtItsPlaceAndScaledWhenZoomed) {
 
 TEST(SimBrowser, ClicksOnThePageArriveInPageCoordinatesAndTheFrameKeepsItsOwn) {
     for (BrowserKind kind : {BrowserKind::kChrome, BrowserKind::kFirefox, BrowserKind::kInternetExplorer}) {
-        SimPlatform d(1280, 1024);
+        sim::SimPlatform d(1280, 1024);
         SimBrowser b(d, kind, OuterRectForPage(kind, 100, 50, 848, 600));
         std::vector<Point> clicks;
-        b.SetPageMouse([&](const SimMouseEvent& e) {
-            if (e.kind == SimMouseEvent::kDown) clicks.push_back(e.at);
+        b.SetPageMouse([&](const sim::SimMouseEvent& e) {
+            if (e.kind == sim::SimMouseEvent::kDown) clicks.push_back(e.at);
         });
         Point o = b.PageOrigin();
         auto click = [&](int x, int y) {
@@ -125,7 +125,7 @@ TEST(SimBrowser, ClicksOnThePageArriveInPageCoordinatesAndTheFrameKeepsItsOwn) {
 }
 
 TEST(SimBrowser, ClosedByTheUserItKnowsAndDoesNotCloseTwice) {
-    SimPlatform d(1280, 1024);
+    sim::SimPlatform d(1280, 1024);
     SimBrowser b(d, BrowserKind::kChrome, Rect{0, 0, 900, 750});
     WindowId page = b.PageWindow();
     d.DestroyWindow(b.Window());
@@ -134,7 +134,7 @@ TEST(SimBrowser, ClosedByTheUserItKnowsAndDoesNotCloseTwice) {
 }
 
 TEST(SimDesktopWindows, OtherWindowsCarryTheNamesDiscoveryLooksAt) {
-    SimPlatform d(1280, 1024);
+    sim::SimPlatform d(1280, 1024);
     WindowId store = OpenStoreWindow(d, Rect{0, 0, 800, 600});
     WindowId own = OpenOwnDialog(d, Rect{0, 0, 240, 340}, true);
     WindowId bug = OpenBugReportWindow(d, Rect{0, 0, 400, 300});
@@ -147,4 +147,4 @@ TEST(SimDesktopWindows, OtherWindowsCarryTheNamesDiscoveryLooksAt) {
 }
 
 }  // namespace
-}  // namespace tk::sim
+}  // namespace tk::simdesk

@@ -8,10 +8,10 @@
 #include "app/context.h"
 #include "engine/engine.h"
 #include "platform/sim/sim_platform.h"
-#include "sim/lotto_layout.h"
-#include "sim/lotto_truth.h"
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_truth.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 namespace {
 
 // A random point of the rectangle, right and bottom excluded, as the
@@ -38,7 +38,7 @@ Point ClickFor(int code, const GameTruth& t, const Context& ctx, Random& rng) {
 
 TEST(SimGameEngine, TheProgramsEnginePlaysGamesToTheEnd) {
     for (uint32_t seed : {3u, 8u}) {
-        SimPlatform platform;
+        sim::SimPlatform platform;
         Context ctx(platform);
         ctx.random.Seed(seed);
         Engine engine(ctx.platform, ctx.play, ctx.reader, ctx.settings, ctx.random);
@@ -69,4 +69,4 @@ TEST(SimGameEngine, TheProgramsEnginePlaysGamesToTheEnd) {
 }
 
 }  // namespace
-}  // namespace tk::sim
+}  // namespace tk::simgame

@@ -3,20 +3,21 @@
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
 #include "imaging/template_search.h"
-#include "sim/lotto_painter.h"
-#include "sim/lotto_scenes.h"
+#include "sim/game/lotto_painter.h"
+#include "sim/game/lotto_scenes.h"
 
 namespace tk::test {
 
-GameFrame ShootGame(const sim::LottoGame& game, uint32_t noiseSeed, int zoom, sim::BrowserKind browser) {
-    sim::LottoPainter painter;
-    GameFrame f{"", game, sim::ShootBrowser(painter.Paint(game, noiseSeed), browser, zoom), {}};
-    f.truth = sim::TruthOf(game, sim::ShotConditions{f.shot.pageOrigin, browser == sim::BrowserKind::kChrome, zoom});
+GameFrame ShootGame(const simgame::LottoGame& game, uint32_t noiseSeed, int zoom, simdesk::BrowserKind browser) {
+    simgame::LottoPainter painter;
+    GameFrame f{"", game, simdesk::ShootBrowser(painter.Paint(game, noiseSeed), browser, zoom), {}};
+    f.truth = simgame::TruthOf(
+        game, simgame::ShotConditions{f.shot.pageOrigin, browser == simdesk::BrowserKind::kChrome, zoom});
     return f;
 }
 
-GameFrame ShootScene(const std::string& scene, uint32_t seed, sim::BrowserKind browser) {
-    GameFrame f = ShootGame(sim::StageScene(*sim::FindScene(scene), seed), seed, 100, browser);
+GameFrame ShootScene(const std::string& scene, uint32_t seed, simdesk::BrowserKind browser) {
+    GameFrame f = ShootGame(simgame::StageScene(*simgame::FindScene(scene), seed), seed, 100, browser);
     f.scene = scene;
     return f;
 }

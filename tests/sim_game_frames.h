@@ -6,25 +6,25 @@
 #include <vector>
 
 #include "core/bitmap.h"
-#include "sim/browser_shot.h"
-#include "sim/lotto_game.h"
-#include "sim/lotto_truth.h"
+#include "sim/desktop/browser_shot.h"
+#include "sim/game/lotto_game.h"
+#include "sim/game/lotto_truth.h"
 
 namespace tk::test {
 
 struct GameFrame {
     std::string scene;
-    sim::LottoGame game;
-    sim::BrowserShot shot;
-    sim::GameTruth truth;
+    simgame::LottoGame game;
+    simdesk::BrowserShot shot;
+    simgame::GameTruth truth;
 };
 
 // The named scene of the seeded game in a browser window at 100 %.
 GameFrame ShootScene(const std::string& scene, uint32_t seed,
-                     sim::BrowserKind browser = sim::BrowserKind::kChrome);
+                     simdesk::BrowserKind browser = simdesk::BrowserKind::kChrome);
 // The frame of a game in whatever state it is.
-GameFrame ShootGame(const sim::LottoGame& game, uint32_t noiseSeed, int zoom = 100,
-                    sim::BrowserKind browser = sim::BrowserKind::kChrome);
+GameFrame ShootGame(const simgame::LottoGame& game, uint32_t noiseSeed, int zoom = 100,
+                    simdesk::BrowserKind browser = simdesk::BrowserKind::kChrome);
 
 // How the program searches for one picture: exact (percent < 0) or
 // approximate with that share of pixels allowed to miss, at a tolerance.

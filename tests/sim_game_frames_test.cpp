@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "imaging/capture.h"
-#include "sim/lotto_layout.h"
-#include "sim/lotto_painter.h"
-#include "sim/lotto_scenes.h"
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_painter.h"
+#include "sim/game/lotto_scenes.h"
 #include "tests/sim_game_frames.h"
 
 namespace tk::test {
@@ -27,12 +27,12 @@ TEST(SimGameFrames, PicturesArePastedWithNoiseInsideTheTolerances) {
         int picture;
         Point topLeft;  // page coordinates
     } cases[] = {
-        {"play", 157, {sim::kPlayOrigin.x - 9, sim::kPlayOrigin.y - 9}},
-        {"start", 195, {sim::kDialogOrigin.x - 9, sim::kDialogOrigin.y - 9}},
-        {"pyramid", 210, {sim::kPyramidOrigin.x - 9, sim::kPyramidOrigin.y - 9}},
-        {"intro", 218, {sim::kIntroOrigin.x - 9, sim::kIntroOrigin.y - 9}},
-        {"play", 189, {sim::kPlayOrigin.x + 546, sim::kPlayOrigin.y + 80}},
-        {"site-loading", 988, {sim::kHomeIconCentre.x - 11, sim::kHomeIconCentre.y - 11}},
+        {"play", 157, {simgame::kPlayOrigin.x - 9, simgame::kPlayOrigin.y - 9}},
+        {"start", 195, {simgame::kDialogOrigin.x - 9, simgame::kDialogOrigin.y - 9}},
+        {"pyramid", 210, {simgame::kPyramidOrigin.x - 9, simgame::kPyramidOrigin.y - 9}},
+        {"intro", 218, {simgame::kIntroOrigin.x - 9, simgame::kIntroOrigin.y - 9}},
+        {"play", 189, {simgame::kPlayOrigin.x + 546, simgame::kPlayOrigin.y + 80}},
+        {"site-loading", 988, {simgame::kHomeIconCentre.x - 11, simgame::kHomeIconCentre.y - 11}},
     };
     for (const auto& c : cases) {
         GameFrame f = ShootScene(c.scene, 3);
@@ -48,7 +48,7 @@ TEST(SimGameFrames, PicturesArePastedWithNoiseInsideTheTolerances) {
                                     std::abs(GreenOf(want) - GreenOf(got)), std::abs(BlueOf(want) - BlueOf(got))});
             }
         EXPECT_GT(largest, 0) << c.picture << ": no noise at all";
-        EXPECT_LE(largest, sim::kColourNoise) << c.picture;
+        EXPECT_LE(largest, simgame::kColourNoise) << c.picture;
     }
 }
 
@@ -56,7 +56,7 @@ TEST(SimGameFrames, AnotherZoomHidesEveryMarker) {
     const Search markers[] = {{218, 35, -1}, {210, 35, -1}, {195, 15, -1}, {157, 35, 10}};
     for (const char* scene : {"play", "start", "pyramid", "intro"})
         for (int zoom : {90, 125}) {
-            GameFrame f = ShootGame(sim::StageScene(*sim::FindScene(scene), 2), 2, zoom);
+            GameFrame f = ShootGame(simgame::StageScene(*simgame::FindScene(scene), 2), 2, zoom);
             const Bitmap& shot = f.shot.capture;
             for (const Search& s : markers) {
                 Point at;
@@ -73,22 +73,22 @@ TEST(SimGameFrames, AnotherZoomHidesEveryMarker) {
 }
 
 TEST(SimGameFrames, SiteScreensAreLocatedOnlyInChrome) {
-    for (auto browser : {sim::BrowserKind::kFirefox, sim::BrowserKind::kInternetExplorer})
+    for (auto browser : {simdesk::BrowserKind::kFirefox, simdesk::BrowserKind::kInternetExplorer})
         for (const char* scene : {"site-loading", "site-interstitial"}) {
             GameFrame f = ShootScene(scene, 1, browser);
             EXPECT_EQ(f.truth.kind, 0) << scene;
             EXPECT_EQ(f.truth.origin, (Point{0, 0})) << scene;
         }
     EXPECT_EQ(ShootScene("site-interstitial", 1).truth.kind, 9);
-    EXPECT_EQ(ShootScene("play", 1, sim::BrowserKind::kFirefox).truth.kind, 5);
+    EXPECT_EQ(ShootScene("play", 1, simdesk::BrowserKind::kFirefox).truth.kind, 5);
 }
 
 TEST(SimGameFrames, TheCaptureIsOnePixelLargerThanTheWindow) {
     GameFrame f = ShootScene("play", 1);
     Point o = f.shot.pageOrigin;
     // page 848 x 600 plus the frame on each side, plus the extra row and column
-    EXPECT_GT(f.shot.capture.Width(), o.x + sim::kPageWidth);
-    EXPECT_GT(f.shot.capture.Height(), o.y + sim::kPageHeight);
+    EXPECT_GT(f.shot.capture.Width(), o.x + simgame::kPageWidth);
+    EXPECT_GT(f.shot.capture.Height(), o.y + simgame::kPageHeight);
     ColorWord desktop = f.shot.capture.Pixel(f.shot.capture.Width() - 1, 5);
     EXPECT_EQ(desktop, f.shot.capture.Pixel(5, f.shot.capture.Height() - 1));
     EXPECT_NE(desktop, f.shot.capture.Pixel(f.shot.capture.Width() - 2, 5));

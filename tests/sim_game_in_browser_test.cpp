@@ -4,19 +4,20 @@
 
 #include "imaging/capture.h"
 #include "platform/sim/sim_platform.h"
-#include "sim/game_in_browser.h"
-#include "sim/lotto_layout.h"
-#include "sim/lotto_scenes.h"
+#include "sim/desktop/game_in_browser.h"
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_scenes.h"
 #include "tests/sim_game_frames.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 namespace {
 
 struct Desk {
-    SimPlatform desktop{1280, 1024};
-    SimBrowser browser{desktop, BrowserKind::kChrome, OuterRectForPage(BrowserKind::kChrome, 60, 40, 848, 600)};
+    sim::SimPlatform desktop{1280, 1024};
+    simdesk::SimBrowser browser{desktop, simdesk::BrowserKind::kChrome,
+                                simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 60, 40, 848, 600)};
     LottoGame game;
-    GameInBrowser shown;
+    simdesk::GameInBrowser shown;
     explicit Desk(GameScreen screen) : game(5), shown(desktop, browser, game, 5) { game.JumpTo(screen); }
 
     Point PageToScreen(Point p) {
@@ -101,4 +102,4 @@ TEST(SimGameInBrowser, AnUnchangedPageIsShownAgainAndAnyChangeRepaintsIt) {
 }
 
 }  // namespace
-}  // namespace tk::sim
+}  // namespace tk::simgame

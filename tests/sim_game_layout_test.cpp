@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "sim/lotto_layout.h"
-#include "sim/lotto_player.h"
-#include "sim/lotto_scenes.h"
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_player.h"
+#include "sim/game/lotto_scenes.h"
 #include "tests/sim_game_frames.h"
 
 namespace tk::test {
 namespace {
 
-using sim::DetectorRect;
+using simgame::DetectorRect;
 
 struct Marker {
     int kind;
@@ -38,13 +38,13 @@ const Detector kDetectors[] = {
 
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
-    for (const auto& s : sim::Scenes()) names.push_back(s.name);
+    for (const auto& s : simgame::Scenes()) names.push_back(s.name);
     return names;
 }
 
-bool IsPickPanel(const sim::LottoGame& g) {
-    return g.Screen() == sim::GameScreen::kTilePanel || g.Screen() == sim::GameScreen::kCharacterPanel ||
-           g.Screen() == sim::GameScreen::kBoxPanel;
+bool IsPickPanel(const simgame::LottoGame& g) {
+    return g.Screen() == simgame::GameScreen::kTilePanel || g.Screen() == simgame::GameScreen::kCharacterPanel ||
+           g.Screen() == simgame::GameScreen::kBoxPanel;
 }
 
 void CheckMarkers(const GameFrame& f) {
@@ -62,8 +62,8 @@ void CheckMarkers(const GameFrame& f) {
     int W = shot.Width() - 1;
     Point icon;
     bool iconSeen = FindIn(shot, kHomeIcon, Rect{W - 60, 70, W, 375}, icon);
-    EXPECT_EQ(iconSeen, f.game.Screen() != sim::GameScreen::kSiteInterstitial);
-    Point iconFound{f.shot.pageOrigin.x + sim::kHomeIconFound.x, f.shot.pageOrigin.y + sim::kHomeIconFound.y};
+    EXPECT_EQ(iconSeen, f.game.Screen() != simgame::GameScreen::kSiteInterstitial);
+    Point iconFound{f.shot.pageOrigin.x + simgame::kHomeIconFound.x, f.shot.pageOrigin.y + simgame::kHomeIconFound.y};
     if (iconSeen) {
         EXPECT_EQ(icon, iconFound);
     }
@@ -86,7 +86,7 @@ void CheckDetectors(const GameFrame& f) {
         EXPECT_EQ(found, shown) << "position " << d.position;
         if (d.position == 18 && !found) {
             // the bar's colour fall-back must not see a bar either
-            Rect fallback = sim::At(f.truth.origin, 156, -47, 186, -28);
+            Rect fallback = simgame::At(f.truth.origin, 156, -47, 186, -28);
             EXPECT_LE(CountIn(shot, 0xEFEFEF, 15, fallback), 2);
             EXPECT_LE(CountIn(shot, 0xF5D300, 15, fallback), 2);
         }
@@ -97,28 +97,28 @@ void CheckPickLists(const GameFrame& f) {
     const Bitmap& shot = f.shot.capture;
     Point o = f.truth.origin;
     std::vector<Rect> pyramidRows, tileRows;
-    for (int r = 0; r < sim::kPickRows; ++r) {
-        pyramidRows.push_back(sim::PyramidRow(r, o));
-        tileRows.push_back(sim::TileRow(r, o));
+    for (int r = 0; r < simgame::kPickRows; ++r) {
+        pyramidRows.push_back(simgame::PyramidRow(r, o));
+        tileRows.push_back(simgame::TileRow(r, o));
     }
     switch (f.game.Screen()) {
-        case sim::GameScreen::kPyramid:
+        case simgame::GameScreen::kPyramid:
             EXPECT_EQ(RowSearch(shot, 211, 25, pyramidRows), f.truth.pickList);
             break;
-        case sim::GameScreen::kTilePanel:
+        case simgame::GameScreen::kTilePanel:
             EXPECT_EQ(RowSearch(shot, 217, 75, tileRows), f.truth.colorPickList);
             break;
-        case sim::GameScreen::kCharacterPanel:
-            EXPECT_EQ(RowSearch(shot, 215, 75, {sim::CharacterPanelArea(o)}), f.truth.colorPickList);
+        case simgame::GameScreen::kCharacterPanel:
+            EXPECT_EQ(RowSearch(shot, 215, 75, {simgame::CharacterPanelArea(o)}), f.truth.colorPickList);
             break;
-        case sim::GameScreen::kBoxPanel: {
+        case simgame::GameScreen::kBoxPanel: {
             std::vector<Point> free;
-            bool settling = CountIn(shot, 0x01ED00, 15, sim::At(o, 171, 170, 463, 355)) > 0;
-            for (int i = 0; i < sim::kColourBoxes && !settling; ++i) {
-                Rect box = sim::ColourBox(i, o);
+            bool settling = CountIn(shot, 0x01ED00, 15, simgame::At(o, 171, 170, 463, 355)) > 0;
+            for (int i = 0; i < simgame::kColourBoxes && !settling; ++i) {
+                Rect box = simgame::ColourBox(i, o);
                 bool taken = CountIn(shot, 0x77FF53, 15, box) > 5 || CountIn(shot, 0xFC7F25, 15, box) > 5 ||
                              CountIn(shot, 0xFF64D8, 15, box) > 5;
-                if (!taken) free.push_back(sim::CentreOf(box));
+                if (!taken) free.push_back(simgame::CentreOf(box));
             }
             EXPECT_EQ(free, f.truth.colorPickList);
             EXPECT_EQ(settling, f.truth.state[6] == 'X');
@@ -131,14 +131,14 @@ void CheckPickLists(const GameFrame& f) {
     }
     // the reader's tiles and panels are found nowhere else
     if (f.truth.kind == 3 || f.truth.kind == 4 || f.truth.kind == 5 || f.truth.kind == 9) {
-        if (f.game.Screen() != sim::GameScreen::kPyramid) {
+        if (f.game.Screen() != simgame::GameScreen::kPyramid) {
             EXPECT_TRUE(RowSearch(shot, 211, 25, pyramidRows).empty());
         }
-        if (f.game.Screen() != sim::GameScreen::kTilePanel) {
+        if (f.game.Screen() != simgame::GameScreen::kTilePanel) {
             EXPECT_TRUE(RowSearch(shot, 217, 75, tileRows).empty());
         }
-        if (f.game.Screen() != sim::GameScreen::kCharacterPanel) {
-            EXPECT_TRUE(RowSearch(shot, 215, 75, {sim::CharacterPanelArea(o)}).empty());
+        if (f.game.Screen() != simgame::GameScreen::kCharacterPanel) {
+            EXPECT_TRUE(RowSearch(shot, 215, 75, {simgame::CharacterPanelArea(o)}).empty());
         }
     }
 }
@@ -149,8 +149,8 @@ void CheckPlayScreen(const GameFrame& f) {
     Point o = f.truth.origin;
     for (size_t j = 6; j < f.truth.board.size(); ++j) {
         const mainType& cell = f.truth.board[j];
-        Rect r = sim::CellRect(int(j) - 6, o);
-        Point c = sim::CentreOf(r);
+        Rect r = simgame::CellRect(int(j) - 6, o);
+        Point c = simgame::CentreOf(r);
         Rect centre{c.x - 7, c.y - 7, c.x + 7, c.y + 7};
         bool printed = CountIn(shot, 0x232223, 18, centre) > 1;
         EXPECT_EQ(CountIn(shot, 0xEA211F, 25, r) != 0, cell.marked) << "cell " << j;
@@ -162,19 +162,19 @@ void CheckPlayScreen(const GameFrame& f) {
         }
     }
     for (size_t k = 0; k < f.truth.goals.size(); ++k) {
-        Rect box = sim::GoalNumberBox(int(k), o);
+        Rect box = simgame::GoalNumberBox(int(k), o);
         EXPECT_EQ(CountIn(shot, 0xEA211F, 25, box) != 0, f.truth.goals[k].marked) << "goal number " << k;
     }
     // Claim points with "complete" on: every goal box without green,
     // then the first side area showing a leaf or gem.
     std::vector<Point> claims;
     for (int g = 0; g < 6; ++g)
-        if (CountIn(shot, 0x01ED00, 15, sim::GoalBox(g, o)) == 0) claims.push_back(sim::CentreOf(sim::GoalBox(g, o)));
+        if (CountIn(shot, 0x01ED00, 15, simgame::GoalBox(g, o)) == 0) claims.push_back(simgame::CentreOf(simgame::GoalBox(g, o)));
     for (int side = 0; side < 2; ++side) {
-        Rect area = sim::SideArea(side, o);
+        Rect area = simgame::SideArea(side, o);
         Point at;
         if (FindIn(shot, Search{212, 25, 10}, area, at) || FindIn(shot, Search{213, 25, 10}, area, at)) {
-            claims.push_back(sim::CentreOf(area));
+            claims.push_back(simgame::CentreOf(area));
             break;
         }
     }
@@ -215,16 +215,16 @@ TEST_P(EveryScreen, PlayScreenShowsDaubsWildsAndClaimsAsTheTruthSays) {
 TEST(SimGameLayout, FramesAlongPlayedGamesHoldTheSameRules) {
     int frames = 0;
     for (uint32_t seed : {21u, 22u}) {
-        sim::LottoGame game(seed);
+        simgame::LottoGame game(seed);
         Random rng(seed);
         for (int step = 0; step < 400 && game.GamesFinished() < 1; ++step) {
-            Point p = sim::NextClick(sim::TruthOf(game, sim::ShotConditions{}), rng);
+            Point p = simgame::NextClick(simgame::TruthOf(game, simgame::ShotConditions{}), rng);
             if (p.x >= 0) game.Click(p);
             game.Advance(300 + int(rng.Index(700)));
             if (step % 9 != 0) continue;
-            auto browser = sim::BrowserKind(step % 3);
+            auto browser = simdesk::BrowserKind(step % 3);
             GameFrame f = ShootGame(game, uint32_t(step), 100, browser);
-            SCOPED_TRACE(std::string(sim::ScreenName(game.Screen())) + " at step " + std::to_string(step) +
+            SCOPED_TRACE(std::string(simgame::ScreenName(game.Screen())) + " at step " + std::to_string(step) +
                          " of seed " + std::to_string(seed));
             CheckMarkers(f);
             CheckDetectors(f);

@@ -6,7 +6,7 @@
 #include "app/context.h"
 #include "imaging/color_tests.h"
 #include "platform/sim/sim_platform.h"
-#include "sim/lotto_layout.h"
+#include "sim/game/lotto_layout.h"
 #include "tests/sim_game_frames.h"
 #include "textrecog/text_recog.h"
 
@@ -34,7 +34,7 @@ public:
         std::string text = Read(r, 2004);
         if (checkRed && Count(0xEA211F, 35, r) > 1) text = Read(r, 2007);
         std::erase(text, '.');
-        Point c = sim::CentreOf(r);
+        Point c = simgame::CentreOf(r);
         Rect centre{c.x - 7, c.y - 7, c.x + 7, c.y + 7};
         if (text.empty()) {
             bool printed = Count(0x232223, 18, centre) > 1 || Count(0x433545, 18, centre) > 1;
@@ -77,13 +77,13 @@ TEST(SimGameNumbers, EveryBallCellAndGoalNumberReadsAsTheTruthSays) {
             NumberReading reader(f.shot.capture);
             Point o = f.truth.origin;
             for (int i = 0; i < 6; ++i)
-                ExpectRead(reader.Ball(sim::BallRect(i, o)), f.truth.board[i],
+                ExpectRead(reader.Ball(simgame::BallRect(i, o)), f.truth.board[i],
                            std::string(scene) + " seed " + std::to_string(seed) + " ball " + std::to_string(i));
             for (int e = 0; e < 36; ++e)
-                ExpectRead(reader.Cell(sim::CellRect(e, o), false), f.truth.board[6 + e],
+                ExpectRead(reader.Cell(simgame::CellRect(e, o), false), f.truth.board[6 + e],
                            std::string(scene) + " seed " + std::to_string(seed) + " cell " + std::to_string(e));
             for (int k = 0; k < 12; ++k)
-                ExpectRead(reader.Cell(sim::GoalNumberBox(k, o), true), f.truth.goals[k],
+                ExpectRead(reader.Cell(simgame::GoalNumberBox(k, o), true), f.truth.goals[k],
                            std::string(scene) + " seed " + std::to_string(seed) + " goal number " + std::to_string(k));
             read += 54;
         }

@@ -2,12 +2,12 @@
 // that a player choosing as the program's engine does finishes games.
 #include <gtest/gtest.h>
 
-#include "sim/lotto_layout.h"
-#include "sim/lotto_player.h"
-#include "sim/lotto_scenes.h"
-#include "sim/lotto_truth.h"
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_player.h"
+#include "sim/game/lotto_scenes.h"
+#include "sim/game/lotto_truth.h"
 
-namespace tk::sim {
+namespace tk::simgame {
 namespace {
 
 LottoGame At(const char* scene, uint32_t seed = 1) { return StageScene(*FindScene(scene), seed); }
@@ -170,4 +170,4 @@ TEST(SimGameRules, TheSameSeedPlaysTheSameGame) {
 }
 
 }  // namespace
-}  // namespace tk::sim
+}  // namespace tk::simgame

@@ -10,8 +10,8 @@
 
 #include "app/context.h"
 #include "platform/sim/sim_platform.h"
-#include "sim/digit_masks.h"
-#include "sim/draw_digit.h"
+#include "sim/game/digit_masks.h"
+#include "sim/game/draw_digit.h"
 #include "textrecog/text_recog.h"
 
 namespace tk {
@@ -31,8 +31,8 @@ struct Reading {
 
 // Reads `samples` random digits of the reading; returns the share read right.
 double Accuracy(const Reading& r, int samples, uint32_t seed, std::string& firstMiss) {
-    std::vector<const sim::DigitMask*> masks;
-    for (const auto& m : sim::DigitMasks())
+    std::vector<const simgame::DigitMask*> masks;
+    for (const auto& m : simgame::DigitMasks())
         if (m.font == r.font) masks.push_back(&m);
     if (masks.empty()) return 0;
 
@@ -46,14 +46,14 @@ double Accuracy(const Reading& r, int samples, uint32_t seed, std::string& first
     int right = 0;
     for (int i = 0; i < samples; ++i) {
         const Field& f = r.fields[size_t(i) % r.fields.size()];
-        const sim::DigitMask& m = *masks[std::uniform_int_distribution<size_t>(0, masks.size() - 1)(rng)];
+        const simgame::DigitMask& m = *masks[std::uniform_int_distribution<size_t>(0, masks.size() - 1)(rng)];
         // Anywhere that leaves a blank column on each side and keeps off
         // the last row.
         int x = std::uniform_int_distribution<int>(1, f.width - 1 - m.width)(rng);
         int y = std::uniform_int_distribution<int>(0, f.height - 1 - m.height)(rng);
         Bitmap field(f.width, f.height);
         field.Fill(r.paper);
-        sim::DrawDigitMask(field, m, x, y, r.ink);
+        simgame::DrawDigitMask(field, m, x, y, r.ink);
         for (int py = 0; py < f.height; ++py) {
             uint8_t* p = field.Row(py);
             for (int b = 0; b < 3 * f.width; ++b) p[b] = uint8_t(std::clamp(p[b] + jitter(rng), 0, 255));
@@ -96,7 +96,7 @@ TEST(TextRecogAccuracy, TheGameDrawsEveryCharacterOfItsFonts) {
     for (auto [font, chars] : {std::pair{2002, "123456789*"}, {2004, "123456789"}, {2007, "123456789"}})
         for (const char* c = chars; *c; ++c) {
             bool found = false;
-            for (const auto& m : sim::DigitMasks()) found |= m.font == font && m.ch == *c;
+            for (const auto& m : simgame::DigitMasks()) found |= m.font == font && m.ch == *c;
             EXPECT_TRUE(found) << "font " << font << " '" << *c << "'";
         }
 }

@@ -1,0 +1,73 @@
+// hash, find and count: the imaging primitives on picture files.
+#include <cstdio>
+
+#include "app/context.h"
+#include "imaging/capture.h"
+#include "imaging/color_tests.h"
+#include "imaging/template_search.h"
+#include "platform/sim/sim_platform.h"
+#include "frontends/tool/commands.h"
+#include "frontends/tool/tool.h"
+
+namespace tk::tool {
+namespace {
+
+// The area option, or the whole picture.
+Rect AreaOf(const Args& args, const Bitmap& screen) {
+    return args.Has("area") ? ParseArea(args.Value("area"))
+                            : Rect{0, 0, screen.Width() - 1, screen.Height() - 1};
+}
+
+}  // namespace
+
+int CmdHash(const Words& words) {
+    Args args(words, {}, {});
+    args.ExpectPositional(1);
+    Bitmap b = LoadPicture(args.Positional(0, "FILE"));
+    uint32_t value = 0;
+    BitmapHash(b, value);
+    std::printf("0x%08x\n", value);
+    return 0;
+}
+
+int CmdFind(const Words& words) {
+    Args args(words, {"tolerance", "approx", "area"}, {});
+    args.ExpectPositional(2);
+    Bitmap screen = LoadPicture(args.Positional(0, "SCREEN"));
+    Bitmap tmpl = LoadPicture(args.Positional(1, "TEMPLATE"));
+    int tolerance = args.Int("tolerance", 0, 0, 255);
+    int approx = args.Int("approx", 0, 0, 100);
+    Rect area = AreaOf(args, screen);
+
+    sim::SimPlatform platform(1, 1);
+    const PixelSource source{platform, screen};
+    WindowId game = platform.AddWindow(Rect{0, 0, 1, 1});
+    Point found;
+    bool ok = args.Has("approx")
+                  ? FindTemplateInWindowApprox(source, game, tmpl, tolerance, found, area.left,
+                                               area.top, area.right, area.bottom, false, false,
+                                               approx)
+                  : FindTemplateInWindow(source, game, tmpl, tolerance, found, area.left,
+                                         area.top, area.right, area.bottom, false, false);
+    if (!ok) {
+        std::printf("not found\n");
+        return 1;
+    }
+    std::printf("%d,%d\n", found.x, found.y);
+    return 0;
+}
+
+int CmdCount(const Words& words) {
+    Args args(words, {"colour", "color", "tolerance", "area"}, {});
+    args.ExpectPositional(1);
+    Bitmap screen = LoadPicture(args.Positional(0, "SCREEN"));
+    ColorWord colour = ParseColour(args.Has("colour") ? args.Value("colour") : args.Value("color"));
+    int tolerance = ParseInt(args.Value("tolerance"), "--tolerance", 0, 255);
+    Rect area = AreaOf(args, screen);
+    Bitmap cut;
+    CopyBitmapArea(screen, area.left, area.top, area.right, area.bottom, cut);
+    std::printf("%d\n", CountColorInBitmap(cut, colour, tolerance));
+    return 0;
+}
+
+}  // namespace tk::tool

@@ -1,0 +1,130 @@
+// read: hosts a picture of a browser window on the simulated desktop and
+// reads it the way the program does: discovery as monitoring runs it, then
+// one reading pass. Prints what was read in the shape of the simulated
+// game's truth, with "located" added.
+#include <algorithm>
+#include <cstdio>
+
+#include "app/context.h"
+#include "game/game_screen.h"
+#include "imaging/capture.h"
+#include "platform/sim/sim_platform.h"
+#include "sim/desktop/browser.h"
+#include "frontends/tool/commands.h"
+#include "frontends/tool/tool.h"
+#include "frontends/tool/truth_json.h"
+
+namespace tk::tool {
+namespace {
+
+// A browser window on the simulated desktop whose pixels are a picture
+// taken of one (one pixel wider and taller than the window, as the stored
+// snapshot is).
+class HostedWindow {
+public:
+    HostedWindow(sim::SimPlatform& platform, simdesk::BrowserKind kind, const Bitmap& first)
+        : platform_(platform), kind_(kind) {
+        sim::SimWindowSpec spec;
+        spec.className = simdesk::BrowserClassName(kind);
+        spec.title = "Lottso! Express";
+        spec.rect = Rect{kLeft, kTop, kLeft + first.Width() - 1, kTop + first.Height() - 1};
+        window_ = platform.NewWindow(spec);
+        if (kind_ == simdesk::BrowserKind::kChrome) {
+            simdesk::BrowserFrame f = simdesk::FrameOf(kind_);
+            sim::SimWindowSpec page;
+            page.className = "Chrome_RenderWidgetHostHWND";
+            page.title = "";
+            page.parent = window_;
+            page.style = kStyleVisible;
+            page.rect = Rect{spec.rect.left + f.left, spec.rect.top + f.top, spec.rect.right - f.right,
+                             spec.rect.bottom - f.bottom};
+            page_ = platform.NewWindow(page);
+        }
+        platform.SetForegroundWindow(window_);
+    }
+
+    WindowId Id() const { return window_; }
+
+    // Shows another picture of the same window.
+    void Show(const Bitmap& picture) {
+        sim::SimWindow* w = platform_.Window(window_);
+        w->content = picture;
+        if (page_ != kNoWindow) {
+            sim::SimWindow* p = platform_.Window(page_);
+            Bitmap crop;
+            CopyBitmapArea(picture, p->rect.left - w->rect.left, p->rect.top - w->rect.top,
+                           p->rect.right - w->rect.left - 1, p->rect.bottom - w->rect.top - 1, crop);
+            p->content = std::move(crop);
+        }
+    }
+
+    static constexpr int kLeft = 40, kTop = 30;
+
+private:
+    sim::SimPlatform& platform_;
+    simdesk::BrowserKind kind_;
+    WindowId window_ = kNoWindow;
+    WindowId page_ = kNoWindow;
+};
+
+// Monitoring asks for the game every 500 ms; a lost game is looked for in
+// six regions in turn, so seven asks cover every region and the box
+// around the last hit. Placing the game at the site's side bar (kinds 8
+// and 9) is what an ask gives while no marker is in its region, so the
+// asks go on until a marker is found or every region has been tried.
+bool LocateAsMonitoringWould(sim::SimPlatform& platform, GameScreen& screen) {
+    bool located = false;
+    for (int ask = 0; ask < 7; ++ask) {
+        located = screen.FindGame();
+        int kind = screen.discovery.ScreenKind;
+        if (located && kind != 8 && kind != 9) return true;
+        platform.RunFor(500);
+    }
+    return located;
+}
+
+}  // namespace
+
+int CmdRead(const Words& words) {
+    Args args(words, {"browser", "before"}, {});
+    args.ExpectPositional(1);
+    simdesk::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
+    std::vector<Bitmap> before;
+    for (const std::string& path : args.Values("before")) before.push_back(LoadPicture(path));
+    Bitmap picture = LoadPicture(args.Positional(0, "SCREEN"));
+    if (picture.Width() < 2 || picture.Height() < 2) throw Failure("SCREEN is too small to be a window");
+
+    int screenW = std::max(1280, picture.Width() + 2 * HostedWindow::kLeft);
+    int screenH = std::max(1024, picture.Height() + 2 * HostedWindow::kTop);
+    sim::SimPlatform platform(screenW, screenH);
+    Context ctx(platform);
+    GameScreen screen(ctx.ScreenDeps());
+    HostedWindow window(platform, browser, before.empty() ? picture : before.front());
+
+    for (const Bitmap& frame : before) {
+        window.Show(frame);
+        LocateAsMonitoringWould(platform, screen);
+        screen.BuildScreenState();
+        platform.RunFor(500);
+    }
+    window.Show(picture);
+    bool located = LocateAsMonitoringWould(platform, screen);
+    ScreenState state = screen.BuildScreenState();
+    located = located && screen.discovery.gameFound;
+
+    simgame::GameTruth read;
+    read.kind = located ? screen.discovery.ScreenKind : 0;
+    read.origin = located ? screen.GameOrigin : Point{0, 0};
+    read.state = state;
+    read.pickList = ctx.reader.PickList;
+    read.colorPickList = ctx.reader.ColorPickList;
+    read.claimPoints = ctx.reader.ClaimPoints;
+    read.board = ctx.reader.Board;
+    read.goals = ctx.reader.Goals;
+    std::string json = TruthJson(read);
+    json.insert(1, std::string("\"located\":") + (located ? "true," : "false,"));
+    std::fputs(json.c_str(), stdout);
+    return 0;
+}
+
+}  // namespace tk::tool

@@ -1,0 +1,87 @@
+// A web browser window on the simulated desktop, looking to window
+// discovery like the real ones: Chrome ("Chrome_WidgetWin_1" with a
+// "Chrome_RenderWidgetHostHWND" child showing the page), Firefox
+// ("MozillaWindowClass") and Internet Explorer ("IEFrame", with its chain
+// of children down to "Internet Explorer_Server"). A frame (tabs, address
+// bar) sits above the page area, which follows the window's size. The page
+// itself is painted by whoever hosts it, at the browser's zoom level;
+// Ctrl+0, sent to the browser while it is in front, resets the zoom to
+// 100 %.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/sim/sim_platform.h"
+
+namespace tk::simdesk {
+
+enum class BrowserKind { kChrome, kFirefox, kInternetExplorer };
+
+// The class name of the browser's top-level window.
+const char* BrowserClassName(BrowserKind kind);
+
+// Frame thickness around the page area, in pixels.
+struct BrowserFrame {
+    int left, top, right, bottom;
+};
+BrowserFrame FrameOf(BrowserKind kind);
+// The outer window rectangle (screen, right/bottom one past) that gives a
+// page area of the given size with its top-left window corner at (x, y).
+Rect OuterRectForPage(BrowserKind kind, int x, int y, int pageWidth, int pageHeight);
+
+class SimBrowser {
+public:
+    // Paints the page at 100 %: the canvas has the page's size divided by
+    // the zoom, and the browser scales the result into the page area.
+    using PagePainter = std::function<void(Bitmap& page)>;
+    // Mouse input that landed on the page, in the painter's coordinates.
+    using PageMouse = std::function<void(const sim::SimMouseEvent& event)>;
+
+    // Opens the window (on top, not in front) with the given outer
+    // rectangle; the title reads "<pageTitle> - <browser name>".
+    SimBrowser(sim::SimPlatform& desktop, BrowserKind kind, const Rect& outer,
+               const std::string& pageTitle = "Lottso! Express - Pogo.com");
+    ~SimBrowser();  // closes the window if it is still open
+    SimBrowser(const SimBrowser&) = delete;
+    SimBrowser& operator=(const SimBrowser&) = delete;
+
+    BrowserKind Kind() const { return kind_; }
+    WindowId Window() const { return window_; }
+    // The window whose area is the page: Chrome's and IE's innermost child,
+    // Firefox's top-level window.
+    WindowId PageWindow() const { return pageWindow_; }
+    bool IsOpen() const { return open_; }
+    // The page area's top-left corner in window coordinates and its size.
+    Point PageOrigin() const;
+    int PageWidth() const;
+    int PageHeight() const;
+
+    int Zoom() const { return zoom_; }
+    void SetZoom(int percent) { zoom_ = percent; }
+    // How many times Ctrl+0 reached the browser.
+    int ZoomResets() const { return zoomResets_; }
+
+    void SetPagePainter(PagePainter painter) { painter_ = std::move(painter); }
+    void SetPageMouse(PageMouse handler) { pageMouse_ = std::move(handler); }
+
+private:
+    void Layout();
+    void PaintPage(Bitmap& canvas, int x, int y);
+    void OnPageMouse(const sim::SimMouseEvent& event, Point pageAt);
+    void OnKey(const sim::SimKeyEvent& event);
+
+    sim::SimPlatform& desktop_;
+    BrowserKind kind_;
+    WindowId window_ = kNoWindow;
+    WindowId pageWindow_ = kNoWindow;
+    std::vector<WindowId> chain_;  // IE's children, outermost first
+    bool open_ = true;
+    int zoom_ = 100;
+    int zoomResets_ = 0;
+    Bitmap frame_;  // the frame as last drawn, redrawn when the size changes
+    PagePainter painter_;
+    PageMouse pageMouse_;
+};
+
+}  // namespace tk::simdesk

@@ -1,0 +1,42 @@
+#include "sim/desktop/game_in_browser.h"
+
+#include "sim/game/paint_tools.h"
+
+namespace tk::simdesk {
+
+GameInBrowser::GameInBrowser(sim::SimPlatform& desktop, SimBrowser& browser, simgame::LottoGame& game,
+                             uint32_t noiseSeed)
+    : desktop_(desktop), browser_(browser), game_(game), noiseSeed_(noiseSeed), gameTime_(desktop.Now()) {
+    browser_.SetPagePainter([this](Bitmap& page) {
+        CatchUp();
+        std::string key = game_.VisualKey();
+        if (shown_.Empty() || key != shownKey_) {
+            shown_ = painter_.Paint(game_, noiseSeed_++);
+            shownKey_ = std::move(key);
+        }
+        simgame::Paste(page, shown_, 0, 0);
+    });
+    browser_.SetPageMouse([this](const sim::SimMouseEvent& e) {
+        CatchUp();
+        if (e.kind == sim::SimMouseEvent::kMove) game_.SetPointer(e.at);
+        if (e.button != 0) return;
+        if (e.kind == sim::SimMouseEvent::kDown) pressedAt_ = e.at;
+        if (e.kind == sim::SimMouseEvent::kUp && pressedAt_.x >= 0) {
+            game_.Click(e.at);
+            pressedAt_ = Point{-1, -1};
+        }
+    });
+}
+
+GameInBrowser::~GameInBrowser() {
+    browser_.SetPagePainter(nullptr);
+    browser_.SetPageMouse(nullptr);
+}
+
+void GameInBrowser::CatchUp() {
+    uint64_t now = desktop_.Now();
+    if (now > gameTime_) game_.Advance(int(now - gameTime_));
+    gameTime_ = now;
+}
+
+}  // namespace tk::simdesk

@@ -1,0 +1,112 @@
+#include "sim/game/game_digits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "sim/game/digit_masks.h"
+#include "sim/game/draw_digit.h"
+
+namespace tk::simgame {
+
+namespace {
+// The labels' plain 5 x 7 outline of each character, drawn scaled with
+// coverage sampled 4 x 4 per pixel.
+const char* Pattern(char ch) {
+    switch (ch) {
+        case '0': return ".###.#...##..###.#.###..##...#.###.";
+        case '1': return "..#...##....#....#....#....#...###.";
+        case '2': return ".###.#...#....#...#...#...#...#####";
+        case '3': return "####.....#...#...##.....##...#.###.";
+        case '4': return "...#...##..#.#.#..#.#####...#....#.";
+        case '5': return "######....####.....#....##...#.###.";
+        case '6': return ".###.#....#....####.#...##...#.###.";
+        case '7': return "#####....#...#...#...#....#....#...";
+        case '8': return ".###.#...##...#.###.#...##...#.###.";
+        case '9': return ".###.#...##...#.####....#....#.###.";
+        case '*': return ".....#.#.#.###.#####.###.#.#.#.....";
+        default: return nullptr;
+    }
+}
+
+// One of the font's masks of ch that fits the field, chosen at random
+// (the smallest one when none fits).
+const DigitMask* ChooseMask(int font, char ch, int maxWidth, int maxHeight, Random& rng) {
+    std::vector<const DigitMask*> fitting;
+    const DigitMask* smallest = nullptr;
+    for (const DigitMask& m : DigitMasks()) {
+        if (m.font != font || m.ch != ch) continue;
+        if (!smallest || m.height < smallest->height) smallest = &m;
+        if (m.width <= maxWidth && m.height <= maxHeight) fitting.push_back(&m);
+    }
+    return fitting.empty() ? smallest : fitting[rng.Index(fitting.size())];
+}
+
+// About the middle of the field, a pixel either way, keeping a blank
+// column on each side and off the last row: the mask's top-left corner.
+Point PlaceInField(const DigitMask& m, const Rect& field, Random& rng) {
+    int x = (field.Width() - m.width) / 2 + int(rng.Index(3)) - 1;
+    int y = (field.Height() - m.height) / 2 + int(rng.Index(3)) - 1;
+    x = std::clamp(x, 1, std::max(1, field.Width() - 1 - m.width));
+    y = std::clamp(y, 0, std::max(0, field.Height() - 1 - m.height));
+    return Point{field.left + x, field.top + y};
+}
+
+void DrawLabelDigit(Bitmap& picture, char ch, const Rect& field, ColorWord ink, Random& rng) {
+    const char* pat = Pattern(ch);
+    if (!pat) return;
+    double h = 18;
+    h = std::min<double>(h, field.Height() - 4);
+    double w = h * 5.0 / 7.0, stroke = h / 7.0;
+    double x0 = field.left + (field.Width() - w) / 2.0 + (int(rng.Index(16)) - 8) / 32.0;
+    double y0 = field.top + (field.Height() - h) / 2.0 + (int(rng.Index(16)) - 8) / 32.0;
+    const int k[3] = {BlueOf(ink), GreenOf(ink), RedOf(ink)};
+    for (int py = int(std::floor(y0)); py <= int(std::ceil(y0 + h)); ++py)
+        for (int px = int(std::floor(x0)); px <= int(std::ceil(x0 + w)); ++px) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    double gx = (px + (sx + 0.5) / 4 - x0) / stroke;
+                    double gy = (py + (sy + 0.5) / 4 - y0) / stroke;
+                    int cx = int(std::floor(gx)), cy = int(std::floor(gy));
+                    if (cx >= 0 && cx < 5 && cy >= 0 && cy < 7 && pat[cy * 5 + cx] == '#') ++hits;
+                }
+            if (hits == 0 || !picture.InBounds(px, py)) continue;
+            uint8_t* p = picture.Row(py) + 3 * px;
+            for (int i = 0; i < 3; ++i) p[i] = uint8_t(p[i] + (k[i] - p[i]) * hits / 16);
+        }
+}
+}  // namespace
+
+void DrawGameDigit(Bitmap& picture, int font, char ch, const Rect& field, ColorWord ink,
+                   Random& rng) {
+    if (font == kLabelFont) {
+        DrawLabelDigit(picture, ch, field, ink, rng);
+        return;
+    }
+    // The balls' digits stay inside the ball's dark disc.
+    int maxHeight = font == kBallFont ? field.Height() - 8 : field.Height() - 1;
+    const DigitMask* m = ChooseMask(font, ch, field.Width() - 2, maxHeight, rng);
+    if (!m) return;
+    Point at = PlaceInField(*m, field, rng);
+    DrawDigitMask(picture, *m, at.x, at.y, ink);
+}
+
+void DrawWildSymbol(Bitmap& picture, const Rect& field, ColorWord ink, Random& rng) {
+    const DigitMask* m = ChooseMask(kCardFont, '1', field.Width() - 2, field.Height() - 1, rng);
+    if (!m) return;
+    Point at = PlaceInField(*m, field, rng);
+    DrawDigitMask(picture, *m, at.x, at.y, ink);
+    int first = m->width, last = -1;
+    for (int x = 0; x < m->width; ++x)
+        for (int y = 0; y < m->height; ++y)
+            if (MaskCoverage(*m, x, y) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    int cx = field.left + field.Width() / 2, cy = field.top + field.Height() / 2;
+    picture.FillRect(Rect{cx - 15, cy - 1, at.x + first - 2, cy}, ink);
+    picture.FillRect(Rect{at.x + last + 2, cy - 1, cx + 15, cy}, ink);
+}
+
+}  // namespace tk::simgame

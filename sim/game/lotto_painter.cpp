@@ -1,0 +1,32 @@
+#include "sim/game/lotto_painter.h"
+
+#include "sim/game/lotto_layout.h"
+#include "sim/game/lotto_paint_parts.h"
+#include "sim/game/paint_tools.h"
+
+namespace tk::simgame {
+
+ColorWord CornerColour(PictureCache& pictures, int id) { return pictures.Get(id).Pixel(0, 0); }
+
+Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed, int noise) {
+    Bitmap page(kPageWidth, kPageHeight);
+    Random rng(noiseSeed * 747796405u + 2891336453u);
+    PaintJob job{game, page, pictures_, rng};
+    switch (game.Screen()) {
+        case GameScreen::kIntro: PaintIntro(job); break;
+        case GameScreen::kPlay: PaintPlay(job); break;
+        case GameScreen::kPyramid: PaintPyramid(job); break;
+        case GameScreen::kTilePanel:
+        case GameScreen::kCharacterPanel:
+        case GameScreen::kBoxPanel: PaintPickPanel(job); break;
+        case GameScreen::kSiteLoading: PaintSiteLoading(job); break;
+        case GameScreen::kSiteInterstitial: break;
+        default: PaintDialog(job); break;
+    }
+    if (game.Screen() == GameScreen::kSiteInterstitial) PaintSiteInterstitial(job);
+    else PaintSideBar(job);
+    AddNoise(page, noise, rng);
+    return page;
+}
+
+}  // namespace tk::simgame

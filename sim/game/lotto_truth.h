@@ -1,0 +1,36 @@
+// What a correct reading of one frame of the game must give: the screen
+// kind, the game origin, the 26-position screen state and the reader's
+// lists, in window coordinates, with the program's default settings
+// ("complete" on) and no card reset pending.
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+#include "core/game_records.h"
+#include "sim/game/lotto_game.h"
+
+namespace tk::simgame {
+
+struct GameTruth {
+    int kind = 0;          // 0 when the program cannot locate the game
+    Point origin{0, 0};
+    ScreenState state = ScreenState(kScreenStateLength, '.');
+    std::vector<Point> pickList;
+    std::vector<Point> colorPickList;
+    std::vector<Point> claimPoints;
+    std::vector<mainType> board;
+    std::vector<mainType> goals;
+};
+
+struct ShotConditions {
+    Point pageOrigin{0, 0};  // the page's top-left corner in window coordinates
+    // Only a Chrome window gives the site's screens (kinds 8 and 9) an
+    // origin: the program falls back to the side bar it measured there.
+    bool chrome = true;
+    int zoom = 100;          // any other zoom hides every marker
+};
+
+GameTruth TruthOf(const LottoGame& game, const ShotConditions& conditions);
+
+}  // namespace tk::simgame

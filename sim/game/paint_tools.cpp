@@ -1,0 +1,117 @@
+#include "sim/game/paint_tools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace tk::simgame {
+
+namespace {
+void Blend(Bitmap& b, int x, int y, ColorWord c, double a) {
+    if (a <= 0 || !b.InBounds(x, y)) return;
+    if (a >= 1) {
+        b.SetPixel(x, y, c);
+        return;
+    }
+    b.SetPixel(x, y, Mix(b.Pixel(x, y), c, a));
+}
+}  // namespace
+
+ColorWord Mix(ColorWord c, ColorWord o, double part) {
+    auto m = [part](int a, int b) { return uint8_t(std::lround(a + (b - a) * part)); };
+    return RgbOf(m(RedOf(c), RedOf(o)), m(GreenOf(c), GreenOf(o)), m(BlueOf(c), BlueOf(o)));
+}
+
+void FillGradient(Bitmap& b, const Rect& r, ColorWord top, ColorWord bottom) {
+    for (int y = r.top; y <= r.bottom; ++y) {
+        double t = r.Height() > 1 ? double(y - r.top) / (r.Height() - 1) : 0;
+        b.FillRect(Rect{r.left, y, r.right, y}, Mix(top, bottom, t));
+    }
+}
+
+void FillRoundRect(Bitmap& b, const Rect& r, int radius, ColorWord c) {
+    // The band between the corners' rows is solid.
+    const int solidTop = r.top + radius, solidBottom = r.bottom - radius;
+    if (solidTop <= solidBottom) b.FillRect(Rect{r.left, solidTop, r.right, solidBottom}, c);
+    for (int y = r.top; y <= r.bottom; ++y) {
+        if (y >= solidTop && y <= solidBottom) continue;
+        for (int x = r.left; x <= r.right; ++x) {
+            double dx = std::max({0.0, double(r.left + radius - x), double(x - (r.right - radius))});
+            double dy = std::max({0.0, double(r.top + radius - y), double(y - (r.bottom - radius))});
+            if (dx == 0 || dy == 0) {
+                b.SetPixel(x, y, c);
+                continue;
+            }
+            double d = std::sqrt(dx * dx + dy * dy);
+            Blend(b, x, y, c, std::clamp(radius + 0.5 - d, 0.0, 1.0));
+        }
+    }
+}
+
+void FillRing(Bitmap& b, double cx, double cy, double inner, double outer, ColorWord c) {
+    for (int y = int(cy - outer - 1); y <= int(cy + outer + 1); ++y)
+        for (int x = int(cx - outer - 1); x <= int(cx + outer + 1); ++x) {
+            double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            double a = std::clamp(outer + 0.5 - d, 0.0, 1.0);
+            if (inner > 0) a = std::min(a, std::clamp(d - inner + 0.5, 0.0, 1.0));
+            Blend(b, x, y, c, a);
+        }
+}
+
+void FillDisc(Bitmap& b, double cx, double cy, double radius, ColorWord c) {
+    FillRing(b, cx, cy, 0, radius, c);
+}
+
+void Paste(Bitmap& b, const Bitmap& picture, int x, int y) {
+    const int left = std::max(0, -x), right = std::min(picture.Width(), b.Width() - x);
+    if (left >= right) return;
+    for (int py = std::max(0, -y); py < picture.Height() && y + py < b.Height(); ++py)
+        std::memcpy(b.Row(y + py) + 3 * (x + left), picture.Row(py) + 3 * left, size_t(3) * (right - left));
+}
+
+void DrawWords(Bitmap& b, int x, int y, int width, int height, ColorWord ink) {
+    static constexpr int kWords[] = {23, 14, 31, 9, 19, 27, 12};
+    int end = x + width;
+    for (int i = 0; x < end; ++i) {
+        int w = std::min(kWords[i % 7], end - x);
+        b.FillRect(Rect{x, y, x + w - 1, y + height - 1}, ink);
+        x += w + height;
+    }
+}
+
+void AddNoise(Bitmap& b, int amount, Random& rng) {
+    if (amount <= 0 || b.Empty()) return;
+    const int span = 2 * amount + 1;
+    // Random bytes made once; every row of every frame reads them from a
+    // place the painter's source picks, scaled into the span. A frame
+    // takes well over a million offsets, so drawing each one afresh
+    // would cost more than painting the frame.
+    static const std::vector<uint8_t> bytes = [] {
+        std::vector<uint8_t> t(size_t(1) << 20);
+        uint64_t state = 0x243F6A8885A308D3ull;
+        for (size_t i = 0; i < t.size(); i += 8) {
+            state += 0x9E3779B97F4A7C15ull;
+            uint64_t z = state;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            z ^= z >> 31;
+            for (int k = 0; k < 8; ++k) t[i + size_t(k)] = uint8_t(z >> (8 * k));
+        }
+        return t;
+    }();
+    const int n = b.Width() * 3;
+    if (size_t(n) > bytes.size()) return;
+    const size_t room = bytes.size() - size_t(n);
+    for (int y = 0; y < b.Height(); ++y) {
+        const size_t at = (size_t(rng.Next()) << 15 | size_t(rng.Next())) % (room + 1);
+        const uint8_t* src = bytes.data() + at;
+        uint8_t* row = b.Row(y);
+        for (int i = 0; i < n; ++i) {
+            int v = int(row[i]) + ((int(src[i]) * span) >> 8) - amount;
+            row[i] = uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+        }
+    }
+}
+
+}  // namespace tk::simgame
