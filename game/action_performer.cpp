@@ -1,6 +1,7 @@
 // Turning an action list into clicks in the game window, paced by the
 // play speed.
 #include "game/game_screen.h"
+#include "game/screen_state_position.h"
 #include "input/mouse_input.h"
 
 namespace tk {
@@ -12,10 +13,17 @@ constexpr uint32_t kPauseAfterScreenChangeMs = 2000;
 constexpr uint32_t kPacePerSpeedStepMs = 301;
 // A target clicked this many times again means the card was misread.
 constexpr int kRepeatsBeforeCardReset = 5;
-constexpr int32_t kPlayAgain = 16;
 
-bool ChangesScreen(int32_t code) { return code == 6 || code == kPlayAgain || code == 18; }
-bool EndsCardRound(int32_t code) { return code == 17 || code == 18; }
+// An element's action code is its screen-state position.
+static_assert(kActionCloseCross == StatePos::kCloseCross);
+static_assert(kActionPlayAgain == StatePos::kPlayAgain);
+static_assert(kActionFinishBar == StatePos::kFinishBar);
+static_assert(kActionDrawAgain == StatePos::kDrawAgain);
+
+bool ChangesScreen(int32_t code) {
+    return code == kActionCloseCross || code == kActionPlayAgain || code == kActionDrawAgain;
+}
+bool EndsCardRound(int32_t code) { return code == kActionFinishBar || code == kActionDrawAgain; }
 
 }  // namespace
 
@@ -30,7 +38,7 @@ bool GameScreen::PerformActions(const ActionList& actions) {
     for (size_t i = 0; i < actions.size(); ++i) {
         int32_t code = actions[i];
         if (!deps.play.autoPlay) return true;
-        if (code == kPlayAgain && !deps.settings.alwaysPlayAgain && !deps.play.playHintMode)
+        if (code == kActionPlayAgain && !deps.settings.alwaysPlayAgain && !deps.play.playHintMode)
             return true;
         if (!IsGameInFront()) return true;
 

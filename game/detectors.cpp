@@ -1,5 +1,6 @@
 #include "game/game_screen.h"
 #include "game/screen_layout.h"
+#include "game/screen_state_position.h"
 #include "imaging/color_tests.h"
 #include "imaging/template_search.h"
 
@@ -13,10 +14,10 @@ Rect Around(Point p, const OriginRect& box) { return box.At(p); }
 
 }  // namespace
 
-char GameScreen::DetectElement(int position) {
-    const DetectorSpec* spec = FindDetectorSpec(position);
+char GameScreen::DetectElement(size_t position) {
+    const DetectorSpec* spec = FindDetectorSpec(int(position));
     if (spec == nullptr) return '.';
-    const Rect area = DetectorRects[size_t(position)];
+    const Rect area = DetectorRects[position];
 
     auto search = [&](int picture, Point& hit) {
         if (spec->percent < 0)
@@ -27,12 +28,13 @@ char GameScreen::DetectElement(int position) {
     };
 
     Point hit;
-    if (position == 12) {
+    if (position == StatePos::kContinueGame) {
         for (size_t i = 0; i < kButton12Pictures.size(); ++i) {
             if (!search(kButton12Pictures[i], hit)) continue;
-            deps.pictures.ElementImages[12] = Bitmap();
-            DetectorRects[12] = Around(hit, i < kFirstPictureOfBackToGame ? kButton12BoxContinueGame
-                                                                          : kButtonBoxCentred);
+            deps.pictures.ElementImages[StatePos::kContinueGame] = Bitmap();
+            const OriginRect& box =
+                i < kFirstPictureOfBackToGame ? kButton12BoxContinueGame : kButtonBoxCentred;
+            DetectorRects[StatePos::kContinueGame] = Around(hit, box);
             return 'X';
         }
         return '.';
@@ -41,14 +43,14 @@ char GameScreen::DetectElement(int position) {
     for (int picture : spec->pictures) {
         if (picture == 0) break;
         if (!search(picture, hit)) continue;
-        if (position == 1) {
-            deps.pictures.ElementImages[1] = Bitmap();
-            DetectorRects[1] = Around(hit, kButtonBoxCentred);
+        if (position == StatePos::kContinue) {
+            deps.pictures.ElementImages[StatePos::kContinue] = Bitmap();
+            DetectorRects[StatePos::kContinue] = Around(hit, kButtonBoxCentred);
         }
         return 'X';
     }
 
-    if (position == 18) {
+    if (position == StatePos::kDrawAgain) {
         const Rect c = kSideBarColourArea.At(GameOrigin);
         for (uint32_t colour : kSideBarColours)
             if (CountColor(Pixels(), gameWindow, Rgb(colour), c.left, c.top, c.right, c.bottom,

@@ -14,13 +14,13 @@ struct Marker {
     int picture;
     int tolerance;
     int approxPercent;  // 0: every pixel must match
-    int kind;
+    ScreenKind kind;
 };
 constexpr Marker kMarkers[] = {
-    {218, 35, 0, 2},
-    {210, 35, 0, 3},
-    {195, 15, 0, 4},
-    {157, 35, 10, 5},
+    {218, 35, 0, ScreenKind::kIntro},
+    {210, 35, 0, ScreenKind::kPyramid},
+    {195, 15, 0, ScreenKind::kDialog},
+    {157, 35, 10, ScreenKind::kPlay},
 };
 constexpr int kHomeIcon = 988;
 constexpr int kHomeIconTolerance = 45;
@@ -84,7 +84,8 @@ bool GameScreen::FindGame() {
     if (SearchMarkers(area)) return true;
 
     if (d.chromeWindow != kNoWindow && p.IsWindow(d.chromeWindow)) {
-        SetLocated(d.sideBarPoint, d.sideBarSeen ? 8 : 9);
+        SetLocated(d.sideBarPoint,
+                   d.sideBarSeen ? ScreenKind::kSiteLoading : ScreenKind::kSiteInterstitial);
         return true;
     }
     GameOrigin = Point{0, 0};
@@ -143,7 +144,8 @@ void GameScreen::SizeChromePage() {
 
 Rect GameScreen::MarkerSearchArea() {
     DiscoveryState& d = discovery;
-    if (d.gameFound && d.ScreenKind != 8 && d.ScreenKind != 9) {
+    if (d.gameFound && d.screenKind != ScreenKind::kSiteLoading &&
+        d.screenKind != ScreenKind::kSiteInterstitial) {
         d.regionCounter = 7;
         Point m = d.lastMarkerPoint;
         return Rect{m.x - 25, m.y - 25, m.x + 25, m.y + 25};
@@ -163,7 +165,7 @@ bool GameScreen::SearchMarkers(const Rect& area) {
     DiscoveryState& d = discovery;
     for (const Marker& m : kMarkers) {
         // The play screen's marker sits in the top-left quarter.
-        if (m.kind == 5 && d.regionCounter != 1 && d.regionCounter != 7) continue;
+        if (m.kind == ScreenKind::kPlay && d.regionCounter != 1 && d.regionCounter != 7) continue;
         bool hit = m.approxPercent > 0
                        ? FindImageApprox(Pixels(), gameWindow, m.picture, m.tolerance,
                                          d.lastMarkerPoint, area.left, area.top, area.right,
@@ -179,11 +181,11 @@ bool GameScreen::SearchMarkers(const Rect& area) {
     return false;
 }
 
-void GameScreen::SetLocated(Point origin, int kind) {
+void GameScreen::SetLocated(Point origin, ScreenKind kind) {
     GameOrigin = origin;
     PlaceDetectorRects();
     discovery.gameFound = true;
-    discovery.ScreenKind = kind;
+    discovery.screenKind = kind;
 }
 
 bool GameScreen::HasGameWindow() const { return gameWindow != kNoWindow; }

@@ -20,6 +20,7 @@
 #include "core/random.h"
 #include "core/types.h"
 #include "diag/debug_log.h"
+#include "game/screen_kind.h"
 #include "game/screen_pictures.h"
 #include "imaging/capture.h"
 #include "platform/platform.h"
@@ -52,7 +53,7 @@ struct GameScreenDeps {
 struct DiscoveryState {
     WindowId lockedGameWindow = kNoWindow;  // confirmed by the point test
     bool gameFound = false;
-    int ScreenKind = 0;  // 0 none, 2, 3, 4, 5, 8, 9
+    ScreenKind screenKind = ScreenKind::kNone;
     Point lastMarkerPoint{0, 0};
     Point sideBarPoint{0, 0};
     bool sideBarSeen = false;
@@ -82,7 +83,7 @@ public:
     WindowId FindChildWindowByClass(WindowId parent, const std::string& fragment,
                                     bool caseSensitive);
     // Chooses the window, prepares the browser, takes one snapshot and
-    // looks for the game's markers; sets GameOrigin and ScreenKind.
+    // looks for the game's markers; sets GameOrigin and the screen kind.
     bool FindGame();
     bool HasGameWindow() const;
     bool IsGameAreaKnown() const;
@@ -95,7 +96,7 @@ public:
     void SizeChromePage();
     Rect MarkerSearchArea();
     bool SearchMarkers(const Rect& area);
-    void SetLocated(Point origin, int kind);
+    void SetLocated(Point origin, ScreenKind kind);
 
     // --- the reading pass (detectors and readers) ---
 
@@ -103,7 +104,7 @@ public:
     ScreenState BuildScreenState();
     // 26 '.': what a pass that does not find the game returns.
     static ScreenState BlankState();
-    // The pass once discovery has located the game (ScreenKind, GameOrigin
+    // The pass once discovery has located the game (screen kind, GameOrigin
     // and the stored snapshot are current): makes the working state on
     // first use; with the primary button held hands back the previous
     // result, else reads the screen afresh.
@@ -118,9 +119,9 @@ public:
     void CaptureElementImages(const ScreenState& state);
 
     // One detector: 'X' when the element of the position is found.
-    char DetectElement(int position);
+    char DetectElement(size_t position);
 
-    // Pick lists of kinds 3 and 4.
+    // Pick lists of the pyramid and the dialog pick panels.
     void SearchBoxRows();
     void SearchPickPanels();
 
@@ -149,7 +150,7 @@ public:
     bool IsPointInWindow(WindowId window, int x, int y);
     void ClickTarget();
     void ClickElement(int32_t code);
-    Point lastClickedTarget{-1, -1};  // last target clicked for code 25
+    Point lastClickedTarget{-1, -1};  // last target clicked for kActionTarget
     int sameTargetCount = 0;          // how often in a row it was clicked again
 
     // The snapshot and the platform, as the searches take them.

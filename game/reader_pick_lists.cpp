@@ -2,6 +2,7 @@
 
 #include "game/game_screen.h"
 #include "game/screen_layout.h"
+#include "game/screen_state_position.h"
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
 #include "imaging/template_search.h"
@@ -9,8 +10,6 @@
 namespace tk {
 
 namespace {
-
-constexpr int kCloseCross = 6;
 
 // Every instance of the picture in one area, top to bottom and left to
 // right, appended to hits. Each find is spoilt with a small frame round
@@ -50,16 +49,16 @@ void GameScreen::SearchPickPanels() {
     std::vector<Point>& list = deps.reader.ColorPickList;
     const Point o = GameOrigin;
 
-    if (workingState[22] == 'X') {
+    if (workingState[StatePos::kTilePanel] == 'X') {
         if (SearchRows(Pixels(), gameWindow, o, kTileRows, list)) {
-            workingState[kCloseCross] = '.';
+            workingState[StatePos::kCloseCross] = '.';
             SetDisplayPicture(kTilePanelDisplay.At(o));
         }
         return;
     }
 
-    if (workingState[20] == 'X') {
-        workingState[kCloseCross] = '.';
+    if (workingState[StatePos::kCharacterPanel] == 'X') {
+        workingState[StatePos::kCloseCross] = '.';
         list.clear();
         SearchArea(Pixels(), gameWindow, kPanelChoiceArea.rows[0].At(o), kPanelChoiceArea.picture,
                    kPanelChoiceArea.tolerance, list);
@@ -73,7 +72,7 @@ void GameScreen::SearchPickPanels() {
         list.clear();
         return;
     }
-    workingState[kCloseCross] = '.';
+    workingState[StatePos::kCloseCross] = '.';
     list.clear();
     for (const OriginRect& box : kColourBoxes) {
         const Rect r = box.At(o);

@@ -1,5 +1,6 @@
 #include "game/game_screen.h"
 #include "game/screen_layout.h"
+#include "game/screen_state_position.h"
 #include "imaging/capture.h"
 #include "input/mouse_input.h"
 
@@ -7,19 +8,13 @@ namespace tk {
 
 namespace {
 
-// The screen kinds with a programme; on the others (2 intro, 8 the site
-// with its home icon) nothing is looked for and only the lists are
-// emptied.
-enum ScreenKindValue { kBoxPick = 3, kDialog = 4, kPlay = 5, kSiteBetweenGames = 9 };
-
-// Kind-4 detectors before the close cross, in the order they run.
-constexpr int kDialogButtons[] = {11, 9, 8, 5, 7, 3};
-constexpr int kPlayAgain = 16;
-constexpr int kPlayAgainArea = 10;
-constexpr int kCloseCross = 6;
-// Kind-5 detectors, in the order they run.
-constexpr int kPlayElements[] = {2, 18, 23, 21, 17};
-constexpr int kAnimationTile = 21;
+// Dialog detectors before the close cross, in the order they run.
+constexpr size_t kDialogButtons[] = {StatePos::kExtraDraw, StatePos::kOk, StatePos::kTakeBonus,
+                                     StatePos::kNoThanks,  StatePos::kCollect, StatePos::kStart};
+// Play-screen detectors, in the order they run.
+constexpr size_t kPlayElements[] = {StatePos::kArrowTile, StatePos::kDrawAgain,
+                                    StatePos::kFiveDrawsLeft, StatePos::kDrawAnimation,
+                                    StatePos::kFinishBar};
 
 }  // namespace
 
@@ -38,38 +33,41 @@ ScreenState GameScreen::ReadLocatedScreen(bool primaryButtonDown) {
 
 ScreenState GameScreen::ReadScreen() {
     workingState = BlankState();
+    // The pyramid, the dialogs, the play screen and the site interstitial
+    // have a programme; on the others (the intro, the loading site)
+    // nothing is looked for and only the lists are emptied.
     ScreenState& s = workingState;
-    const int kind = discovery.ScreenKind;
+    const ScreenKind kind = discovery.screenKind;
     const Point o = GameOrigin;
 
-    if (kind == kSiteBetweenGames) {
-        s[1] = DetectElement(1);
-        s[12] = DetectElement(12);
+    if (kind == ScreenKind::kSiteInterstitial) {
+        s[StatePos::kContinue] = DetectElement(StatePos::kContinue);
+        s[StatePos::kContinueGame] = DetectElement(StatePos::kContinueGame);
     }
 
-    if (kind == kBoxPick) SearchBoxRows();
+    if (kind == ScreenKind::kPyramid) SearchBoxRows();
     else deps.reader.PickList.clear();
 
-    if (kind == kDialog) {
-        for (int position : kDialogButtons) s[size_t(position)] = DetectElement(position);
-        DetectorRects[kPlayAgain] = DetectorRects[kPlayAgainArea];
-        s[kPlayAgain] = DetectElement(kPlayAgain);
-        s[kCloseCross] = DetectElement(kCloseCross);
+    if (kind == ScreenKind::kDialog) {
+        for (size_t position : kDialogButtons) s[position] = DetectElement(position);
+        DetectorRects[StatePos::kPlayAgain] = DetectorRects[StatePos::kPlayAgainArea];
+        s[StatePos::kPlayAgain] = DetectElement(StatePos::kPlayAgain);
+        s[StatePos::kCloseCross] = DetectElement(StatePos::kCloseCross);
     }
-    if (kind == kDialog && s[kCloseCross] == 'X') {
-        s[22] = DetectElement(22);
-        s[20] = DetectElement(20);
+    if (kind == ScreenKind::kDialog && s[StatePos::kCloseCross] == 'X') {
+        s[StatePos::kTilePanel] = DetectElement(StatePos::kTilePanel);
+        s[StatePos::kCharacterPanel] = DetectElement(StatePos::kCharacterPanel);
         SearchPickPanels();
     } else {
         deps.reader.ColorPickList.clear();
     }
 
-    if (kind == kPlay) {
-        for (int position : kPlayElements) s[size_t(position)] = DetectElement(position);
+    if (kind == ScreenKind::kPlay) {
+        for (size_t position : kPlayElements) s[position] = DetectElement(position);
         ReadBalls();
         ReadCards();
         ReadGoals();
-        if (s[kAnimationTile] == 'X' || deps.play.cardResetPending) {
+        if (s[StatePos::kDrawAnimation] == 'X' || deps.play.cardResetPending) {
             deps.reader.Board.clear();
             deps.reader.Goals.clear();
         }

@@ -146,8 +146,11 @@ AutoPlayReport AutoPlaySession::Run() {
         readScreen = p.game.Screen();
         GameTruth truth = TruthOf(p.game, shot);
         ++report.readings;
-        const int kind = p.program.screen.discovery.ScreenKind;
-        readInFull = !((kind == 8 || kind == 9) && truth.kind != kind && truth.kind != 0);
+        const ScreenKind locatedKind = p.program.screen.discovery.screenKind;
+        const int kind = int(locatedKind);
+        const bool atSite = locatedKind == ScreenKind::kSiteLoading ||
+                            locatedKind == ScreenKind::kSiteInterstitial;
+        readInFull = !(atSite && truth.kind != kind && truth.kind != 0);
         if (!readInFull) {
             ++report.searching;
             return;

@@ -38,7 +38,7 @@ TEST(FindGame, SearchesQuartersThenTheCentreStripsInTurn) {
         d.shown = {{218, at}};
         EXPECT_EQ(CallsUntilFound(d, 6), c.call) << c.where;
         EXPECT_EQ(d.screen.GameOrigin, at) << c.where;
-        EXPECT_EQ(d.screen.discovery.ScreenKind, 2);
+        EXPECT_EQ(d.screen.discovery.screenKind, ScreenKind::kIntro);
         EXPECT_TRUE(d.screen.IsGameAreaKnown());
     }
 }
@@ -46,15 +46,19 @@ TEST(FindGame, SearchesQuartersThenTheCentreStripsInTurn) {
 TEST(FindGame, EachMarkerNamesItsScreenAndTheFirstInOrderWins) {
     struct Case {
         std::vector<int> pictures;
-        int kind;
+        ScreenKind kind;
     };
-    const Case cases[] = {{{218}, 2}, {{210}, 3}, {{195}, 4}, {{157}, 5}, {{157, 195, 210}, 3}};
+    const Case cases[] = {{{218}, ScreenKind::kIntro},
+                          {{210}, ScreenKind::kPyramid},
+                          {{195}, ScreenKind::kDialog},
+                          {{157}, ScreenKind::kPlay},
+                          {{157, 195, 210}, ScreenKind::kPyramid}};
     for (const Case& c : cases) {
         DiscoveryDesk d;
         for (size_t i = 0; i < c.pictures.size(); ++i)
             d.shown.push_back({c.pictures[i], d.OnWindow(100 + 40 * int(i), 100)});
         ASSERT_TRUE(d.screen.FindGame());
-        EXPECT_EQ(d.screen.discovery.ScreenKind, c.kind);
+        EXPECT_EQ(d.screen.discovery.screenKind, c.kind);
     }
 }
 
@@ -64,7 +68,7 @@ TEST(FindGame, PlayScreenMarkerIsLookedForOnlyInTheTopLeftQuarter) {
     EXPECT_EQ(CallsUntilFound(d, 12), 0);
     d.shown = {{157, {d.Width() / 4, d.Height() / 4}}};
     EXPECT_EQ(CallsUntilFound(d, 6), 1);
-    EXPECT_EQ(d.screen.discovery.ScreenKind, 5);
+    EXPECT_EQ(d.screen.discovery.screenKind, ScreenKind::kPlay);
 }
 
 TEST(FindGame, WhileTheGameStaysPutOnlyTheBoxAroundTheLastHitIsSearched) {
@@ -214,11 +218,11 @@ TEST(ChromeSizing, MeasuredChromeWindowFallsBackToTheHomeIcon) {
     Point icon = d.screen.discovery.sideBarPoint;
     EXPECT_EQ(icon.x, d.OnWindow(d.browser.PageWidth() - 20, 0).x);
     EXPECT_NEAR(icon.y, 100, 1);
-    EXPECT_EQ(d.screen.discovery.ScreenKind, 8);
+    EXPECT_EQ(d.screen.discovery.screenKind, ScreenKind::kSiteLoading);
     EXPECT_EQ(d.screen.GameOrigin, icon);
     d.shown.clear();
     ASSERT_TRUE(d.screen.FindGame());
-    EXPECT_EQ(d.screen.discovery.ScreenKind, 9);
+    EXPECT_EQ(d.screen.discovery.screenKind, ScreenKind::kSiteInterstitial);
     EXPECT_EQ(d.screen.GameOrigin, icon);
 
     DiscoveryDesk firefox(BrowserKind::kFirefox);

@@ -67,7 +67,7 @@ TEST_F(PlayScreenTest, ReadsBallsCardsAndGoals) {
     Print(GoalNumberAt(0), "4");
     Print(GoalNumberAt(11), "9");
 
-    Read(5);
+    Read(ScreenKind::kPlay);
     const auto& board = ctx_.reader.Board;
     ASSERT_EQ(board.size(), 42u);
     EXPECT_EQ(Numbers(board, 0, 6), "7 W _ 27 9 13");
@@ -105,7 +105,7 @@ TEST_F(PlayScreenTest, AnimationOrPendingResetThrowsTheCardAway) {
     for (bool animation : {false, true}) {
         if (animation) snap_.Paste(221, 444, 246);
         ctx_.play.cardResetPending = !animation;
-        ScreenState s = Read(5);
+        ScreenState s = Read(ScreenKind::kPlay);
         EXPECT_EQ(s[21], animation ? 'X' : '.');
         EXPECT_TRUE(ctx_.reader.Board.empty());
         EXPECT_TRUE(ctx_.reader.Goals.empty());
@@ -130,12 +130,12 @@ TEST_F(PlayScreenTest, ClaimRulesWithCompleteOnAndOff) {
                 g4 = CentreOf(At(kGoalBoxes[4])), leftArea = CentreOf(At(kLeftSideArea));
 
     ctx_.settings.complete = false;
-    Read(5);
+    Read(ScreenKind::kPlay);
     EXPECT_EQ(ctx_.reader.ClaimPoints, (std::vector<Point>{g4}));
     EXPECT_EQ(Numbers(ctx_.reader.Goals, 0, 12), "_ R 3 _ W 6 _ _ R R 2 _");
 
     ctx_.settings.complete = true;
-    Read(5);
+    Read(ScreenKind::kPlay);
     EXPECT_EQ(ctx_.reader.ClaimPoints, (std::vector<Point>{g1, g2, g4, leftArea}));
 }
 
@@ -150,11 +150,11 @@ TEST_F(PlayScreenTest, SideAreasWhenNoGoalIsWorthClaiming) {
         snap_.Fill({-15, 184, 81, 430}, 0xFFF3D6);
         snap_.Fill({530, 191, 617, 450}, 0xFFF3D6);
         snap_.Paste(c.picture, c.left, c.top);
-        Read(5);
+        Read(ScreenKind::kPlay);
         EXPECT_EQ(ctx_.reader.ClaimPoints, std::vector<Point>{CentreOf(At(c.area))}) << c.picture;
     }
     snap_.Fill({530, 191, 617, 450}, 0xFFF3D6);
-    Read(5);
+    Read(ScreenKind::kPlay);
     EXPECT_TRUE(ctx_.reader.ClaimPoints.empty());
 }
 

@@ -20,9 +20,9 @@ protected:
     ReadingPassTest() { screen_.gameWindow = platform_.AddWindow(Rect{0, 0, 1399, 699}); }
 
     // One pass over the snapshot as it is now.
-    ScreenState Read(int kind, bool place = true) {
+    ScreenState Read(ScreenKind kind, bool place = true) {
         ctx_.storedCapture = snap_.Picture();
-        screen_.discovery.ScreenKind = kind;
+        screen_.discovery.screenKind = kind;
         screen_.GameOrigin = snap_.Origin();
         if (place) screen_.PlaceDetectorRects();
         ScreenState s = screen_.ReadLocatedScreen(false);

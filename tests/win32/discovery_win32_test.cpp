@@ -100,7 +100,7 @@ TEST_F(DiscoveryWin32Test, FindsTheMarkerAndLocksTheWindow) {
     for (int i = 0; i < 6 && !found; ++i) found = screen.FindGame();
     ASSERT_TRUE(found);
     EXPECT_EQ(screen.gameWindow, Top());
-    EXPECT_EQ(screen.discovery.ScreenKind, 2);
+    EXPECT_EQ(screen.discovery.screenKind, ScreenKind::kIntro);
     EXPECT_EQ(screen.GameOrigin, (Point{kPageLeft + kMarkerX, kPageTop + kMarkerY}));
     // with the origin known the next call confirms the window under it
     ASSERT_TRUE(screen.FindGame());
