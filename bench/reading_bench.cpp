@@ -18,14 +18,14 @@ void RunPass(benchmark::State& state, ScreenKind kind, const std::function<void(
     sim::SimPlatform platform;
     Context ctx(platform);
     GameScreen screen(ctx.ScreenDeps());
-    screen.gameWindow = platform.AddWindow(Rect{0, 0, 1399, 699});
+    screen.Locator().SetGameWindowForTest(platform.AddWindow(Rect{0, 0, 1399, 699}));
     GameSnapshot snap;
     draw(snap);
     ctx.storedCapture = snap.Picture();
-    screen.discovery.screenKind = kind;
-    screen.GameOrigin = snap.Origin();
-    screen.PlaceDetectorRects();
-    for (auto _ : state) benchmark::DoNotOptimize(screen.ReadScreen());
+    screen.Locator().SetScreenKindForTest(kind);
+    screen.Locator().SetGameOriginForTest(snap.Origin());
+    screen.Reader().PlaceDetectorRects();
+    for (auto _ : state) benchmark::DoNotOptimize(screen.Reader().ReadScreen());
 }
 
 void PasteAt(GameSnapshot& s, int id, std::initializer_list<std::pair<int, int>> places) {

@@ -1,4 +1,4 @@
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "game/screen_layout.h"
 #include "game/screen_state_position.h"
 #include "imaging/color_tests.h"
@@ -14,16 +14,16 @@ Rect Around(Point p, const OriginRect& box) { return box.At(p); }
 
 }  // namespace
 
-char GameScreen::DetectElement(size_t position) {
+char ScreenReader::DetectElement(size_t position) {
     const DetectorSpec* spec = FindDetectorSpec(int(position));
     if (spec == nullptr) return '.';
-    const Rect area = DetectorRects[position];
+    const Rect area = detectorRects_[position];
 
     auto search = [&](int picture, Point& hit) {
         if (spec->percent < 0)
-            return FindImage(Pixels(), gameWindow, picture, spec->tolerance, hit, area.left,
+            return FindImage(Pixels(), GameWindow(), picture, spec->tolerance, hit, area.left,
                              area.top, area.right, area.bottom, false, false);
-        return FindImageApprox(Pixels(), gameWindow, picture, spec->tolerance, hit, area.left,
+        return FindImageApprox(Pixels(), GameWindow(), picture, spec->tolerance, hit, area.left,
                                area.top, area.right, area.bottom, false, false, spec->percent);
     };
 
@@ -31,10 +31,10 @@ char GameScreen::DetectElement(size_t position) {
     if (position == StatePos::kContinueGame) {
         for (size_t i = 0; i < kButton12Pictures.size(); ++i) {
             if (!search(kButton12Pictures[i], hit)) continue;
-            deps.pictures.ElementImages[StatePos::kContinueGame] = Bitmap();
+            pictures_.ElementImages[StatePos::kContinueGame] = Bitmap();
             const OriginRect& box =
                 i < kFirstPictureOfBackToGame ? kButton12BoxContinueGame : kButtonBoxCentred;
-            DetectorRects[StatePos::kContinueGame] = Around(hit, box);
+            detectorRects_[StatePos::kContinueGame] = Around(hit, box);
             return 'X';
         }
         return '.';
@@ -44,16 +44,16 @@ char GameScreen::DetectElement(size_t position) {
         if (picture == 0) break;
         if (!search(picture, hit)) continue;
         if (position == StatePos::kContinue) {
-            deps.pictures.ElementImages[StatePos::kContinue] = Bitmap();
-            DetectorRects[StatePos::kContinue] = Around(hit, kButtonBoxCentred);
+            pictures_.ElementImages[StatePos::kContinue] = Bitmap();
+            detectorRects_[StatePos::kContinue] = Around(hit, kButtonBoxCentred);
         }
         return 'X';
     }
 
     if (position == StatePos::kDrawAgain) {
-        const Rect c = kSideBarColourArea.At(GameOrigin);
+        const Rect c = kSideBarColourArea.At(GameOrigin());
         for (uint32_t colour : kSideBarColours)
-            if (CountColor(Pixels(), gameWindow, Rgb(colour), c.left, c.top, c.right, c.bottom,
+            if (CountColor(Pixels(), GameWindow(), Rgb(colour), c.left, c.top, c.right, c.bottom,
                            kSideBarColourTolerance) >= kSideBarColourMinimum)
                 return 'X';
     }

@@ -1,8 +1,7 @@
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "game/screen_layout.h"
 #include "game/screen_state_position.h"
 #include "imaging/capture.h"
-#include "input/mouse_input.h"
 
 namespace tk {
 
@@ -18,27 +17,34 @@ constexpr size_t kPlayElements[] = {StatePos::kArrowTile, StatePos::kDrawAgain,
 
 }  // namespace
 
-ScreenState GameScreen::BlankState() { return ScreenState(kScreenStateLength, '.'); }
-
-ScreenState GameScreen::BuildScreenState() {
-    if (!FindGame()) return BlankState();
-    return ReadLocatedScreen(IsPrimaryButtonDown(deps.platform));
+ScreenReader::ScreenReader(const GameLocator& locator, PlayState& play, const Settings& settings,
+                           ReaderLists& reader, ScreenPictures& pictures, DebugLog& log,
+                           GlyphDumpState& glyphDumps)
+    : locator_(locator),
+      play_(play),
+      settings_(settings),
+      reader_(reader),
+      pictures_(pictures),
+      recog_(locator.Pixels(), log, glyphDumps) {
+    detectorRects_.fill(kUnplacedDetectorRect);
 }
 
-ScreenState GameScreen::ReadLocatedScreen(bool primaryButtonDown) {
-    if (workingState.empty()) workingState = BlankState();
-    if (primaryButtonDown) return workingState;
+ScreenState ScreenReader::BlankState() { return ScreenState(kScreenStateLength, '.'); }
+
+ScreenState ScreenReader::ReadLocatedScreen(bool primaryButtonDown) {
+    if (workingState_.empty()) workingState_ = BlankState();
+    if (primaryButtonDown) return workingState_;
     return ReadScreen();
 }
 
-ScreenState GameScreen::ReadScreen() {
-    workingState = BlankState();
+ScreenState ScreenReader::ReadScreen() {
+    workingState_ = BlankState();
     // The pyramid, the dialogs, the play screen and the site interstitial
     // have a programme; on the others (the intro, the loading site)
     // nothing is looked for and only the lists are emptied.
-    ScreenState& s = workingState;
-    const ScreenKind kind = discovery.screenKind;
-    const Point o = GameOrigin;
+    ScreenState& s = workingState_;
+    const ScreenKind kind = locator_.Kind();
+    const Point o = GameOrigin();
 
     if (kind == ScreenKind::kSiteInterstitial) {
         s[StatePos::kContinue] = DetectElement(StatePos::kContinue);
@@ -46,11 +52,11 @@ ScreenState GameScreen::ReadScreen() {
     }
 
     if (kind == ScreenKind::kPyramid) SearchBoxRows();
-    else deps.reader.PickList.clear();
+    else reader_.PickList.clear();
 
     if (kind == ScreenKind::kDialog) {
         for (size_t position : kDialogButtons) s[position] = DetectElement(position);
-        DetectorRects[StatePos::kPlayAgain] = DetectorRects[StatePos::kPlayAgainArea];
+        detectorRects_[StatePos::kPlayAgain] = detectorRects_[StatePos::kPlayAgainArea];
         s[StatePos::kPlayAgain] = DetectElement(StatePos::kPlayAgain);
         s[StatePos::kCloseCross] = DetectElement(StatePos::kCloseCross);
     }
@@ -59,7 +65,7 @@ ScreenState GameScreen::ReadScreen() {
         s[StatePos::kCharacterPanel] = DetectElement(StatePos::kCharacterPanel);
         SearchPickPanels();
     } else {
-        deps.reader.ColorPickList.clear();
+        reader_.ColorPickList.clear();
     }
 
     if (kind == ScreenKind::kPlay) {
@@ -67,36 +73,35 @@ ScreenState GameScreen::ReadScreen() {
         ReadBalls();
         ReadCards();
         ReadGoals();
-        if (s[StatePos::kDrawAnimation] == 'X' || deps.play.cardResetPending) {
-            deps.reader.Board.clear();
-            deps.reader.Goals.clear();
+        if (s[StatePos::kDrawAnimation] == 'X' || play_.cardResetPending) {
+            reader_.Board.clear();
+            reader_.Goals.clear();
         }
         SetDisplayPicture(kPlayScreenDisplay.At(o));
     } else {
-        deps.reader.Board.clear();
-        deps.reader.Goals.clear();
-        deps.reader.ClaimPoints.clear();
-        deps.play.cardResetPending = false;
+        reader_.Board.clear();
+        reader_.Goals.clear();
+        reader_.ClaimPoints.clear();
+        play_.cardResetPending = false;
     }
 
     CaptureElementImages(s);
-    if (onReading) onReading(s);
     return s;
 }
 
-void GameScreen::CaptureElementImages(const ScreenState& state) {
-    for (size_t i = 0; i < state.size() && i < deps.pictures.ElementImages.size(); ++i) {
-        Bitmap& slot = deps.pictures.ElementImages[i];
+void ScreenReader::CaptureElementImages(const ScreenState& state) {
+    for (size_t i = 0; i < state.size() && i < pictures_.ElementImages.size(); ++i) {
+        Bitmap& slot = pictures_.ElementImages[i];
         if (state[i] != 'X' || !slot.Empty()) continue;
-        const Rect& r = DetectorRects[i];
-        CaptureArea(Pixels(), gameWindow, r.left, r.top, r.right, r.bottom, slot, false);
+        const Rect& r = detectorRects_[i];
+        CaptureArea(Pixels(), GameWindow(), r.left, r.top, r.right, r.bottom, slot, false);
     }
 }
 
-void GameScreen::SetDisplayPicture(const Rect& r) {
-    deps.pictures.DisplayPictureRect = r;
-    deps.pictures.DisplayPicture = Bitmap();
-    CaptureArea(Pixels(), gameWindow, r.left, r.top, r.right, r.bottom, deps.pictures.DisplayPicture,
+void ScreenReader::SetDisplayPicture(const Rect& r) {
+    pictures_.DisplayPictureRect = r;
+    pictures_.DisplayPicture = Bitmap();
+    CaptureArea(Pixels(), GameWindow(), r.left, r.top, r.right, r.bottom, pictures_.DisplayPicture,
                 false);
 }
 

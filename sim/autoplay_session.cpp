@@ -146,7 +146,7 @@ AutoPlayReport AutoPlaySession::Run() {
         readScreen = p.game.Screen();
         GameTruth truth = TruthOf(p.game, shot);
         ++report.readings;
-        const ScreenKind locatedKind = p.program.screen.discovery.screenKind;
+        const ScreenKind locatedKind = p.program.screen.Locator().Kind();
         const int kind = int(locatedKind);
         const bool atSite = locatedKind == ScreenKind::kSiteLoading ||
                             locatedKind == ScreenKind::kSiteInterstitial;
@@ -155,11 +155,11 @@ AutoPlayReport AutoPlaySession::Run() {
             ++report.searching;
             return;
         }
-        const bool located = p.program.screen.discovery.gameFound;
+        const bool located = p.program.screen.Locator().GameFound();
         const ReaderLists& r = p.program.ctx.reader;
         std::string wrong;
         if ((located ? kind : 0) != truth.kind) wrong += " kind";
-        if (located && !(p.program.screen.GameOrigin == truth.origin)) wrong += " origin";
+        if (located && !(p.program.screen.GetGameOrigin() == truth.origin)) wrong += " origin";
         if (state != truth.state) wrong += " state";
         if (r.PickList != truth.pickList) wrong += " pick-list";
         if (r.ColorPickList != truth.colorPickList) wrong += " colour-pick-list";

@@ -191,7 +191,7 @@ TEST_F(PlayScreenTest, CellDigitRules) {
         snap_.Dots({cx - 7, cy - 4, cx + 7, cy + 7}, 0x8B868B, c.greyDots);
         snap_.Dots({field.left, field.bottom - 2, field.right, field.bottom}, kRed, c.redDots);
         ctx_.storedCapture = snap_.Picture();
-        EXPECT_EQ(screen_.ReadCellDigit(At(field), c.goal), c.expected)
+        EXPECT_EQ(screen_.Reader().ReadCellDigit(At(field), c.goal), c.expected)
             << "\"" << c.what << "\" goal " << c.goal << " dark " << c.darkDots << " grey "
             << c.greyDots;
     }
@@ -203,7 +203,7 @@ TEST_F(PlayScreenTest, UnrecognisedGlyphsAreDropped) {
     // A speck left of the digit, no digit's shape.
     snap_.Fill({field.left + 2, field.top + 3, field.left + 4, field.top + 5}, kInk);
     ctx_.storedCapture = snap_.Picture();
-    EXPECT_EQ(screen_.ReadCellDigit(At(field), false), 5);
+    EXPECT_EQ(screen_.Reader().ReadCellDigit(At(field), false), 5);
 }
 
 TEST_F(PlayScreenTest, BallNumbers) {
@@ -216,7 +216,7 @@ TEST_F(PlayScreenTest, BallNumbers) {
         snap_.Fill(BallCellAt(0), 0x000000);
         Ball(0, c.text);
         ctx_.storedCapture = snap_.Picture();
-        EXPECT_EQ(screen_.ReadBallNumber(At(BallCellAt(0))), c.expected) << c.text;
+        EXPECT_EQ(screen_.Reader().ReadBallNumber(At(BallCellAt(0))), c.expected) << c.text;
     }
 }
 

@@ -9,14 +9,14 @@ namespace {
 using test::ReadingPassTest;
 
 TEST_F(ReadingPassTest, PlacesDetectorRectsFromTheOrigin) {
-    screen_.GameOrigin = Point{650, 120};
-    screen_.DetectorRects[24] = Rect{1, 2, 3, 4};
-    screen_.PlaceDetectorRects();
-    EXPECT_EQ(screen_.DetectorRects[0], (Rect{762, 92, 867, 116}));
-    EXPECT_EQ(screen_.DetectorRects[12], (Rect{41, 60, 467, 303}));
-    EXPECT_EQ(screen_.DetectorRects[23], (Rect{1190, 197, 1214, 222}));
-    EXPECT_EQ(screen_.DetectorRects[24], (Rect{0, 10, 0, 10}));
-    EXPECT_EQ(screen_.DetectorRects[25], (Rect{0, 10, 0, 10}));
+    screen_.Locator().SetGameOriginForTest(Point{650, 120});
+    screen_.Reader().SetDetectorRectForTest(24, Rect{1, 2, 3, 4});
+    screen_.Reader().PlaceDetectorRects();
+    EXPECT_EQ(screen_.Reader().DetectorRects()[0], (Rect{762, 92, 867, 116}));
+    EXPECT_EQ(screen_.Reader().DetectorRects()[12], (Rect{41, 60, 467, 303}));
+    EXPECT_EQ(screen_.Reader().DetectorRects()[23], (Rect{1190, 197, 1214, 222}));
+    EXPECT_EQ(screen_.Reader().DetectorRects()[24], (Rect{0, 10, 0, 10}));
+    EXPECT_EQ(screen_.Reader().DetectorRects()[25], (Rect{0, 10, 0, 10}));
     EXPECT_EQ(ctx_.reader.BoardCentre, (Point{949, 450}));
 }
 
@@ -72,7 +72,7 @@ TEST_F(ReadingPassTest, SiteButtonsMoveTheirRectangles) {
         ASSERT_TRUE(snap_.Paste(c.button, c.left, c.top));
         ScreenState s = Read(ScreenKind::kSiteInterstitial);
         EXPECT_EQ(Shown(s), std::to_string(c.position)) << c.button;
-        EXPECT_EQ(screen_.DetectorRects[size_t(c.position)], At(c.moved)) << c.button;
+        EXPECT_EQ(screen_.Reader().DetectorRects()[size_t(c.position)], At(c.moved)) << c.button;
         // The image is taken from the moved rectangle.
         Bitmap expected;
         const Rect m = At(c.moved);
@@ -85,13 +85,13 @@ TEST_F(ReadingPassTest, SiteButtonsMoveTheirRectangles) {
 TEST_F(ReadingPassTest, MovedButtonIsSearchedOnlyInItsBoxAndRecapturedOnANewHit) {
     snap_.Paste(3001, -464, 385);
     Read(ScreenKind::kSiteInterstitial);
-    const Rect moved = screen_.DetectorRects[1];
+    const Rect moved = screen_.Reader().DetectorRects()[1];
     // The button moves within the area discovery gave: the next pass
     // without placement looks only in the box, and misses it.
     snap_ = test::GameSnapshot();
     snap_.Paste(3001, -400, 420);
     EXPECT_EQ(Shown(Read(ScreenKind::kSiteInterstitial, false)), "");
-    EXPECT_EQ(screen_.DetectorRects[1], moved);
+    EXPECT_EQ(screen_.Reader().DetectorRects()[1], moved);
     // Placed again, it is found, and the stale image is replaced.
     ctx_.pictures.ElementImages[1] = Bitmap(2, 2);
     EXPECT_EQ(Shown(Read(ScreenKind::kSiteInterstitial)), "1");
@@ -116,7 +116,7 @@ TEST_F(ReadingPassTest, DialogButtonsAreToldApartByPlace) {
         snap_ = test::GameSnapshot();
         for (const auto& b : c.buttons) ASSERT_TRUE(snap_.Paste(b[0], b[1], b[2]));
         EXPECT_EQ(Shown(Read(ScreenKind::kDialog)), c.shown) << c.buttons[0][0];
-        EXPECT_EQ(screen_.DetectorRects[16], screen_.DetectorRects[10]);
+        EXPECT_EQ(screen_.Reader().DetectorRects()[16], screen_.Reader().DetectorRects()[10]);
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(ReadingPassTest, ElementImagesAreThoseOfTheFirstSighting) {
     snap_.Paste(3011, 129, 326);
     Read(ScreenKind::kDialog);
     const Bitmap first = ctx_.pictures.ElementImages[3];
-    const Rect r = screen_.DetectorRects[3];
+    const Rect r = screen_.Reader().DetectorRects()[3];
     ASSERT_EQ(first.Width(), r.Width());
     ASSERT_EQ(first.Height(), r.Height());
     snap_.Picture().SetPixel(r.left, r.top, Rgb(0x123456));

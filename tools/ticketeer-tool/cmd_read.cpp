@@ -76,7 +76,7 @@ bool LocateAsMonitoringWould(sim::SimPlatform& platform, GameScreen& screen) {
     bool located = false;
     for (int ask = 0; ask < 7; ++ask) {
         located = screen.FindGame();
-        const ScreenKind kind = screen.discovery.screenKind;
+        const ScreenKind kind = screen.Locator().Kind();
         if (located && kind != ScreenKind::kSiteLoading && kind != ScreenKind::kSiteInterstitial)
             return true;
         platform.RunFor(500);
@@ -111,11 +111,11 @@ int CmdRead(const Words& words) {
     window.Show(picture);
     bool located = LocateAsMonitoringWould(platform, screen);
     ScreenState state = screen.BuildScreenState();
-    located = located && screen.discovery.gameFound;
+    located = located && screen.Locator().GameFound();
 
     sim::GameTruth read;
-    read.kind = located ? int(screen.discovery.screenKind) : 0;
-    read.origin = located ? screen.GameOrigin : Point{0, 0};
+    read.kind = located ? int(screen.Locator().Kind()) : 0;
+    read.origin = located ? screen.GetGameOrigin() : Point{0, 0};
     read.state = state;
     read.pickList = ctx.reader.PickList;
     read.colorPickList = ctx.reader.ColorPickList;
