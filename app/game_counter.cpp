@@ -10,7 +10,7 @@ namespace tk {
 void GameCounter::UpdateStatistics(const ScreenState& state,
                                    const std::function<bool()>& isGameInFront,
                                    StatusLine& status) {
-    if (ElementShown(state, kPlayAgainPosition)) {
+    if (ElementShown(state, StatePos::kPlayAgain)) {
         if (!gameCountArmed) return;
         gameCountArmed = false;
         ++gamesPlayed;

@@ -135,7 +135,7 @@ void PlayController::PlayStep() {
     ScreenState state = screen_.BuildScreenState();
     UpdateStatistics(state);
     display_.SetScreenState(state);
-    if (!ctx_.settings.alwaysPlayAgain && ElementShown(state, kPlayAgainPosition)) {
+    if (!ctx_.settings.alwaysPlayAgain && ElementShown(state, StatePos::kPlayAgain)) {
         OnAutoPlay();  // the game is over and no next game is wanted
         return;
     }
@@ -253,7 +253,7 @@ void PlayController::OnHintSolverTimer() {
     PlayState& play = ctx_.play;
     if (play.solverBusy.load(std::memory_order_acquire)) return;
     Kill(kTimerHintSolver);
-    ActionList list{25};
+    ActionList list{kActionTarget};
     ScreenState state = screen_.BuildScreenState();
     if (play.targetX.load() > -1 && play.targetY.load() > -1) {
         display_.SetScreenState(state);
@@ -265,7 +265,7 @@ void PlayController::OnStepSolverTimer() {
     PlayState& play = ctx_.play;
     if (play.solverBusy.load(std::memory_order_acquire)) return;
     Kill(kTimerStepSolver);
-    ActionList list{25};
+    ActionList list{kActionTarget};
     screen_.BuildScreenState();
     if (play.targetX.load() > -1 && play.targetY.load() > -1) {
         if (play.autoPlay) screen_.PerformActions(list);

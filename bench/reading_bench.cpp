@@ -14,18 +14,18 @@ namespace {
 
 using test::GameSnapshot;
 
-void RunPass(benchmark::State& state, int kind, const std::function<void(GameSnapshot&)>& draw) {
+void RunPass(benchmark::State& state, ScreenKind kind, const std::function<void(GameSnapshot&)>& draw) {
     sim::SimPlatform platform;
     Context ctx(platform);
     GameScreen screen(ctx.ScreenDeps());
-    screen.gameWindow = platform.AddWindow(Rect{0, 0, 1399, 699});
+    screen.Locator().SetGameWindowForTest(platform.AddWindow(Rect{0, 0, 1399, 699}));
     GameSnapshot snap;
     draw(snap);
     ctx.storedCapture = snap.Picture();
-    screen.discovery.ScreenKind = kind;
-    screen.GameOrigin = snap.Origin();
-    screen.PlaceDetectorRects();
-    for (auto _ : state) benchmark::DoNotOptimize(screen.ReadScreen());
+    screen.Locator().SetScreenKindForTest(kind);
+    screen.Locator().SetGameOriginForTest(snap.Origin());
+    screen.Reader().PlaceDetectorRects();
+    for (auto _ : state) benchmark::DoNotOptimize(screen.Reader().ReadScreen());
 }
 
 void PasteAt(GameSnapshot& s, int id, std::initializer_list<std::pair<int, int>> places) {
@@ -33,13 +33,13 @@ void PasteAt(GameSnapshot& s, int id, std::initializer_list<std::pair<int, int>>
 }
 
 void BM_BoxPickScreen(benchmark::State& state) {
-    RunPass(state, 3, [](GameSnapshot& s) {
+    RunPass(state, ScreenKind::kPyramid, [](GameSnapshot& s) {
         PasteAt(s, 211, {{60, 400}, {140, 400}, {220, 400}, {300, 400}, {380, 400}, {460, 400}});
     });
 }
 
 void BM_TilePanel(benchmark::State& state) {
-    RunPass(state, 4, [](GameSnapshot& s) {
+    RunPass(state, ScreenKind::kDialog, [](GameSnapshot& s) {
         s.Paste(206, 655, -20);
         s.Paste(216, 166, 112);
         PasteAt(s, 217, {{100, 415}, {200, 415}, {300, 415}, {400, 415}});
@@ -47,7 +47,7 @@ void BM_TilePanel(benchmark::State& state) {
 }
 
 void BM_PanelChoice(benchmark::State& state) {
-    RunPass(state, 4, [](GameSnapshot& s) {
+    RunPass(state, ScreenKind::kDialog, [](GameSnapshot& s) {
         s.Paste(206, 655, -20);
         s.Paste(214, 357, 226);
         PasteAt(s, 215, {{200, 390}, {250, 390}, {300, 390}});
@@ -55,7 +55,7 @@ void BM_PanelChoice(benchmark::State& state) {
 }
 
 void BM_ColourBoxes(benchmark::State& state) {
-    RunPass(state, 4, [](GameSnapshot& s) {
+    RunPass(state, ScreenKind::kDialog, [](GameSnapshot& s) {
         s.Paste(206, 655, -20);
         s.Dots(kColourBoxes[1], 0xFC7F25, 8);
     });
@@ -64,7 +64,7 @@ void BM_ColourBoxes(benchmark::State& state) {
 // A play screen with every number field printed and cream side areas
 // holding neither leaf nor gem, so both are searched in full.
 void BM_PlayScreen(benchmark::State& state) {
-    RunPass(state, 5, [](GameSnapshot& s) {
+    RunPass(state, ScreenKind::kPlay, [](GameSnapshot& s) {
         s.Fill(kLeftSideArea, 0xFFF3D6);
         s.Fill(kRightSideArea, 0xFFF3D6);
         test::DrawEmptyPlayFields(s);

@@ -11,6 +11,11 @@
 
 namespace tk {
 
+// The solver's answers that are not a point of the board: press the gold
+// draw-again bar (element 18) or the yellow finish bar (element 17).
+inline constexpr Point kTargetDrawAgain{-7, -7};
+inline constexpr Point kTargetFinishBar{-8, -8};
+
 // The fields the solver thread writes. They live in a block of their own,
 // shared with a running solver, so that a solver still running when the
 // program ends writes into memory it keeps alive itself.
@@ -18,8 +23,8 @@ struct SolverHandOver {
     // The solver thread is running. Cleared by the solver as its last act
     // with release ordering; read with acquire ordering.
     std::atomic<bool> solverBusy{false};
-    // The point to click; (-1, -1) none; (-7, -7) and (-8, -8) ask for the
-    // screen elements 18 and 17.
+    // The point to click; (-1, -1) none; kTargetDrawAgain and
+    // kTargetFinishBar ask for the screen elements 18 and 17.
     std::atomic<int32_t> targetX{-1};
     std::atomic<int32_t> targetY{-1};
     // The solver asks for a random claim point, the first one left of the

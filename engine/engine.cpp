@@ -163,8 +163,8 @@ ActionList Engine::AnswerFromTarget() const {
     const Point target{play_.targetX.load(std::memory_order_relaxed),
                        play_.targetY.load(std::memory_order_relaxed)};
     if (target.x > -1 && target.y > -1) return {kActionTarget};
-    if (target == kPressElement18) return {18};
-    if (target == kPressElement17) return {17};
+    if (target == kTargetDrawAgain) return {kActionDrawAgain};
+    if (target == kTargetFinishBar) return {kActionFinishBar};
     return {};
 }
 

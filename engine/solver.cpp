@@ -122,8 +122,8 @@ Point Solve(const SolverInput& input, ClaimRequest& claims) {
         claims.any = true;
         return kNoPoint;
     }
-    if (element18) return kPressElement18;
-    if (input.screen[17] == 'X') return kPressElement17;
+    if (element18) return kTargetDrawAgain;
+    if (input.screen[17] == 'X') return kTargetFinishBar;
     return kNoPoint;
 }
 

@@ -5,16 +5,13 @@
 
 #include <stdexcept>
 
+#include "core/play_state.h"
 #include "core/types.h"
 #include "engine/solver_input.h"
 
 namespace tk {
 
-// The answers that are not a point of the board.
-inline constexpr Point kPressElement18{-7, -7};
-inline constexpr Point kPressElement17{-8, -8};
-
-// The point to click, kNoPoint, or one of the two element answers; sets
+// The point to click, kNoPoint, kTargetDrawAgain or kTargetFinishBar; sets
 // the claim requests when it asks for a claim point instead (and then
 // returns kNoPoint). Throws std::invalid_argument when input.screen is
 // too short to hold position 18.

@@ -1,6 +1,7 @@
 // Turning an action list into clicks in the game window, paced by the
 // play speed.
-#include "game/game_screen.h"
+#include "game/action_performer.h"
+#include "game/screen_state_position.h"
 #include "input/mouse_input.h"
 
 namespace tk {
@@ -12,27 +13,44 @@ constexpr uint32_t kPauseAfterScreenChangeMs = 2000;
 constexpr uint32_t kPacePerSpeedStepMs = 301;
 // A target clicked this many times again means the card was misread.
 constexpr int kRepeatsBeforeCardReset = 5;
-constexpr int32_t kPlayAgain = 16;
 
-bool ChangesScreen(int32_t code) { return code == 6 || code == kPlayAgain || code == 18; }
-bool EndsCardRound(int32_t code) { return code == 17 || code == 18; }
+// An element's action code is its screen-state position.
+static_assert(kActionCloseCross == StatePos::kCloseCross);
+static_assert(kActionPlayAgain == StatePos::kPlayAgain);
+static_assert(kActionFinishBar == StatePos::kFinishBar);
+static_assert(kActionDrawAgain == StatePos::kDrawAgain);
+
+bool ChangesScreen(int32_t code) {
+    return code == kActionCloseCross || code == kActionPlayAgain || code == kActionDrawAgain;
+}
+bool EndsCardRound(int32_t code) { return code == kActionFinishBar || code == kActionDrawAgain; }
 
 }  // namespace
 
-bool GameScreen::IsPointInWindow(WindowId window, int x, int y) {
+ActionPerformer::ActionPerformer(Platform& platform, PlayState& play, const Settings& settings,
+                                 Random& random, const GameLocator& locator,
+                                 const DetectorRectTable& rects)
+    : platform_(platform),
+      play_(play),
+      settings_(settings),
+      random_(random),
+      locator_(locator),
+      rects_(rects) {}
+
+bool ActionPerformer::IsPointInWindow(WindowId window, int x, int y) {
     Rect r;
-    if (!deps.platform.GetWindowRect(window, r)) return false;
+    if (!platform_.GetWindowRect(window, r)) return false;
     return x >= 0 && x <= r.right - r.left && y >= 0 && y <= r.bottom - r.top;
 }
 
-bool GameScreen::PerformActions(const ActionList& actions) {
-    if (!IsGameAreaKnown() || IsPrimaryButtonDown(deps.platform)) return true;
+bool ActionPerformer::PerformActions(const ActionList& actions) {
+    if (!locator_.IsGameAreaKnown() || IsPrimaryButtonDown(platform_)) return true;
     for (size_t i = 0; i < actions.size(); ++i) {
         int32_t code = actions[i];
-        if (!deps.play.autoPlay) return true;
-        if (code == kPlayAgain && !deps.settings.alwaysPlayAgain && !deps.play.playHintMode)
+        if (!play_.autoPlay) return true;
+        if (code == kActionPlayAgain && !settings_.alwaysPlayAgain && !play_.playHintMode)
             return true;
-        if (!IsGameInFront()) return true;
+        if (!locator_.IsGameInFront()) return true;
 
         if (code == kActionTarget)
             ClickTarget();
@@ -40,13 +58,14 @@ bool GameScreen::PerformActions(const ActionList& actions) {
             ClickElement(code);
 
         if (i + 1 < actions.size())
-            WaitPumping(deps.platform, uint32_t(deps.settings.playSpeed) * kPacePerSpeedStepMs);
+            WaitPumping(platform_, uint32_t(settings_.playSpeed) * kPacePerSpeedStepMs);
     }
     return true;
 }
 
-void GameScreen::ClickTarget() {
-    Point target{deps.play.targetX.load(), deps.play.targetY.load()};
+void ActionPerformer::ClickTarget() {
+    const WindowId gameWindow = locator_.GameWindow();
+    Point target{play_.targetX.load(), play_.targetY.load()};
     if (SamePoint(target.x, target.y, -1, -1)) return;
     Rect square{target.x - 3, target.y - 3, target.x + 3, target.y + 3};
     if (!IsPointInWindow(gameWindow, square.left, square.top) ||
@@ -54,28 +73,29 @@ void GameScreen::ClickTarget() {
         return;
     // A click that was not made (the spot covered) says nothing about the
     // card, so it is not counted.
-    if (!ClickArea(deps.platform, deps.random, gameWindow, square, kActionClick)) return;
-    if (SamePoint(target.x, target.y, lastClickedTarget.x, lastClickedTarget.y)) {
-        if (++sameTargetCount >= kRepeatsBeforeCardReset) {
-            deps.play.cardResetPending = true;
-            sameTargetCount = 0;
+    if (!ClickArea(platform_, random_, gameWindow, square, kActionClick)) return;
+    if (SamePoint(target.x, target.y, lastClickedTarget_.x, lastClickedTarget_.y)) {
+        if (++sameTargetCount_ >= kRepeatsBeforeCardReset) {
+            play_.cardResetPending = true;
+            sameTargetCount_ = 0;
         }
     } else {
-        lastClickedTarget = target;
-        sameTargetCount = 0;
+        lastClickedTarget_ = target;
+        sameTargetCount_ = 0;
     }
 }
 
-void GameScreen::ClickElement(int32_t code) {
+void ActionPerformer::ClickElement(int32_t code) {
+    const WindowId gameWindow = locator_.GameWindow();
     // Codes outside the element table name nothing to click.
-    if (code >= 0 && code < int32_t(DetectorRects.size())) {
-        const Rect& r = DetectorRects[size_t(code)];
+    if (code >= 0 && code < int32_t(rects_.size())) {
+        const Rect& r = rects_[size_t(code)];
         if (IsPointInWindow(gameWindow, r.left, r.top) &&
             IsPointInWindow(gameWindow, r.right, r.bottom))
-            ClickArea(deps.platform, deps.random, gameWindow, r, kActionClick);
+            ClickArea(platform_, random_, gameWindow, r, kActionClick);
     }
-    if (ChangesScreen(code)) WaitPumping(deps.platform, kPauseAfterScreenChangeMs);
-    if (EndsCardRound(code)) deps.play.cardResetPending = false;
+    if (ChangesScreen(code)) WaitPumping(platform_, kPauseAfterScreenChangeMs);
+    if (EndsCardRound(code)) play_.cardResetPending = false;
 }
 
 }  // namespace tk

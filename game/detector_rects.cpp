@@ -1,12 +1,13 @@
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "game/screen_layout.h"
 
 namespace tk {
 
-void GameScreen::PlaceDetectorRects() {
-    DetectorRects.fill(kUnplacedDetectorRect);
-    for (size_t i = 0; i < kDetectorLayout.size(); ++i) DetectorRects[i] = kDetectorLayout[i].At(GameOrigin);
-    deps.reader.BoardCentre = kBoardCentreOffset.At(GameOrigin);
+void ScreenReader::PlaceDetectorRects() {
+    detectorRects_.fill(kUnplacedDetectorRect);
+    const Point origin = GameOrigin();
+    for (size_t i = 0; i < kDetectorLayout.size(); ++i) detectorRects_[i] = kDetectorLayout[i].At(origin);
+    reader_.BoardCentre = kBoardCentreOffset.At(origin);
 }
 
 }  // namespace tk

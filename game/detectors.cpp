@@ -1,5 +1,6 @@
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "game/screen_layout.h"
+#include "game/screen_state_position.h"
 #include "imaging/color_tests.h"
 #include "imaging/template_search.h"
 
@@ -13,26 +14,27 @@ Rect Around(Point p, const OriginRect& box) { return box.At(p); }
 
 }  // namespace
 
-char GameScreen::DetectElement(int position) {
-    const DetectorSpec* spec = FindDetectorSpec(position);
+char ScreenReader::DetectElement(size_t position) {
+    const DetectorSpec* spec = FindDetectorSpec(int(position));
     if (spec == nullptr) return '.';
-    const Rect area = DetectorRects[size_t(position)];
+    const Rect area = detectorRects_[position];
 
     auto search = [&](int picture, Point& hit) {
         if (spec->percent < 0)
-            return FindImage(Pixels(), gameWindow, picture, spec->tolerance, hit, area.left,
+            return FindImage(Pixels(), GameWindow(), picture, spec->tolerance, hit, area.left,
                              area.top, area.right, area.bottom, false, false);
-        return FindImageApprox(Pixels(), gameWindow, picture, spec->tolerance, hit, area.left,
+        return FindImageApprox(Pixels(), GameWindow(), picture, spec->tolerance, hit, area.left,
                                area.top, area.right, area.bottom, false, false, spec->percent);
     };
 
     Point hit;
-    if (position == 12) {
+    if (position == StatePos::kContinueGame) {
         for (size_t i = 0; i < kButton12Pictures.size(); ++i) {
             if (!search(kButton12Pictures[i], hit)) continue;
-            deps.pictures.ElementImages[12] = Bitmap();
-            DetectorRects[12] = Around(hit, i < kFirstPictureOfBackToGame ? kButton12BoxContinueGame
-                                                                          : kButtonBoxCentred);
+            pictures_.ElementImages[StatePos::kContinueGame] = Bitmap();
+            const OriginRect& box =
+                i < kFirstPictureOfBackToGame ? kButton12BoxContinueGame : kButtonBoxCentred;
+            detectorRects_[StatePos::kContinueGame] = Around(hit, box);
             return 'X';
         }
         return '.';
@@ -41,17 +43,17 @@ char GameScreen::DetectElement(int position) {
     for (int picture : spec->pictures) {
         if (picture == 0) break;
         if (!search(picture, hit)) continue;
-        if (position == 1) {
-            deps.pictures.ElementImages[1] = Bitmap();
-            DetectorRects[1] = Around(hit, kButtonBoxCentred);
+        if (position == StatePos::kContinue) {
+            pictures_.ElementImages[StatePos::kContinue] = Bitmap();
+            detectorRects_[StatePos::kContinue] = Around(hit, kButtonBoxCentred);
         }
         return 'X';
     }
 
-    if (position == 18) {
-        const Rect c = kSideBarColourArea.At(GameOrigin);
+    if (position == StatePos::kDrawAgain) {
+        const Rect c = kSideBarColourArea.At(GameOrigin());
         for (uint32_t colour : kSideBarColours)
-            if (CountColor(Pixels(), gameWindow, Rgb(colour), c.left, c.top, c.right, c.bottom,
+            if (CountColor(Pixels(), GameWindow(), Rgb(colour), c.left, c.top, c.right, c.bottom,
                            kSideBarColourTolerance) >= kSideBarColourMinimum)
                 return 'X';
     }

@@ -1,7 +1,7 @@
 // Locating the game inside the chosen browser window, preparing the
 // browser (zoom reset, Chrome page-area size) and keeping the game in front.
 #include "game/discovery_filters.h"
-#include "game/game_screen.h"
+#include "game/game_locator.h"
 #include "imaging/capture.h"
 #include "imaging/template_search.h"
 #include "input/mouse_input.h"
@@ -14,13 +14,13 @@ struct Marker {
     int picture;
     int tolerance;
     int approxPercent;  // 0: every pixel must match
-    int kind;
+    ScreenKind kind;
 };
 constexpr Marker kMarkers[] = {
-    {218, 35, 0, 2},
-    {210, 35, 0, 3},
-    {195, 15, 0, 4},
-    {157, 35, 10, 5},
+    {218, 35, 0, ScreenKind::kIntro},
+    {210, 35, 0, ScreenKind::kPyramid},
+    {195, 15, 0, ScreenKind::kDialog},
+    {157, 35, 10, ScreenKind::kPlay},
 };
 constexpr int kHomeIcon = 988;
 constexpr int kHomeIconTolerance = 45;
@@ -42,87 +42,93 @@ bool IsBrowserClass(const std::string& className) {
 
 }  // namespace
 
-bool GameScreen::FindGame() {
-    Platform& p = deps.platform;
-    DiscoveryState& d = discovery;
-    if (IsPrimaryButtonDown(deps.platform)) return d.gameFound;
+GameLocator::GameLocator(Platform& platform, PlayState& play, Bitmap& snapshot)
+    : platform_(platform), play_(play), snapshot_(snapshot) {}
+
+GameLocator::~GameLocator() { snapshot_ = Bitmap(); }
+
+bool GameLocator::FindGame() {
+    Platform& p = platform_;
+    DiscoveryState& d = discovery_;
+    if (IsPrimaryButtonDown(platform_)) return d.gameFound;
 
     if (!FindGameWindow()) {
         d.chromeWindow = kNoWindow;
         d.sideBarSeen = false;
-        GameOrigin = Point{0, 0};
+        gameOrigin_ = Point{0, 0};
         d.gameFound = false;
         return false;
     }
 
-    p.GetWindowRect(gameWindow, d.currentRect);
+    p.GetWindowRect(gameWindow_, d.currentRect);
     if (WidthOf(d.currentRect) != WidthOf(d.previousRect) ||
         HeightOf(d.currentRect) != HeightOf(d.previousRect))
         d.gameFound = false;
     d.previousRect = d.currentRect;
 
-    if (gameWindow != d.previousWindow) {
+    if (gameWindow_ != d.previousWindow) {
         d.chromeWindow = kNoWindow;
         d.sideBarSeen = false;
         d.gameFound = false;
-        deps.play.newWindowSettling = true;
+        play_.newWindowSettling = true;
         d.newWindowTick = p.TickCount();
     }
     PrepareBrowser();
-    d.previousWindow = gameWindow;
+    d.previousWindow = gameWindow_;
 
     d.regionCounter += 1;
     if (d.regionCounter >= 7) d.regionCounter = 1;
     Rect area = MarkerSearchArea();
 
-    RefreshStoredCapture(deps.platform, gameWindow, deps.snapshot);
+    RefreshStoredCapture(platform_, gameWindow_, snapshot_);
     int w = WidthOf(d.currentRect);
-    d.sideBarSeen = FindImageApprox(Pixels(), gameWindow, kHomeIcon, kHomeIconTolerance,
+    d.sideBarSeen = FindImageApprox(Pixels(), gameWindow_, kHomeIcon, kHomeIconTolerance,
                                     d.sideBarPoint, w - 60, 70, w, 375, false, false,
                                     kHomeIconPercent);
 
     if (SearchMarkers(area)) return true;
 
     if (d.chromeWindow != kNoWindow && p.IsWindow(d.chromeWindow)) {
-        SetLocated(d.sideBarPoint, d.sideBarSeen ? 8 : 9);
+        SetLocated(d.sideBarPoint,
+                   d.sideBarSeen ? ScreenKind::kSiteLoading : ScreenKind::kSiteInterstitial);
         return true;
     }
-    GameOrigin = Point{0, 0};
+    gameOrigin_ = Point{0, 0};
     d.gameFound = false;
     return false;
 }
 
-void GameScreen::PrepareBrowser() {
-    Platform& p = deps.platform;
-    const DiscoveryState& d = discovery;
-    if (deps.play.newWindowSettling && p.GetForegroundWindow() == gameWindow &&
-        p.TickCount() - d.newWindowTick >= kZoomResetDelayMs && !deps.play.autoPlay) {
+void GameLocator::PrepareBrowser() {
+    Platform& p = platform_;
+    const DiscoveryState& d = discovery_;
+    if (play_.newWindowSettling && p.GetForegroundWindow() == gameWindow_ &&
+        p.TickCount() - d.newWindowTick >= kZoomResetDelayMs && !play_.autoPlay) {
         ResetZoom();
         return;
     }
-    if (d.sideBarSeen && p.IsWindow(gameWindow) && !deps.play.autoPlay &&
-        p.WindowClassName(gameWindow, 100).find("Chrome_WidgetWin_1") != std::string::npos)
+    if (d.sideBarSeen && p.IsWindow(gameWindow_) && !play_.autoPlay &&
+        p.WindowClassName(gameWindow_, 100).find("Chrome_WidgetWin_1") != std::string::npos)
         SizeChromePage();
 }
 
-void GameScreen::ResetZoom() {
-    Platform& p = deps.platform;
-    deps.play.newWindowSettling = false;
-    if (!IsBrowserClass(p.WindowClassName(gameWindow, 100))) return;
+void GameLocator::ResetZoom() {
+    Platform& p = platform_;
+    play_.newWindowSettling = false;
+    if (!IsBrowserClass(p.WindowClassName(gameWindow_, 100))) return;
     p.SendKeyInput(kVkControl, false);
     p.SendKeyInput(kVk0, false);
     p.SendKeyInput(kVk0, true);
     p.SendKeyInput(kVkControl, true);
 }
 
-void GameScreen::SizeChromePage() {
-    Platform& p = deps.platform;
-    WindowId page = FindChildWindowByClass(gameWindow, "Chrome_RenderWidgetHostHWND", false);
+void GameLocator::SizeChromePage() {
+    Platform& p = platform_;
+    WindowId page = FindChildWindowByClass(gameWindow_, "Chrome_RenderWidgetHostHWND", false);
     if (page == kNoWindow) return;
-    discovery.chromeWindow = gameWindow;
+    discovery_.chromeWindow = gameWindow_;
     Rect pageRect, windowRect;
     p.GetWindowRect(page, pageRect);
-    p.GetWindowRect(gameWindow, windowRect);
+    p.GetWindowRect(gameWindow_, windowRect);
     int w = WidthOf(windowRect) - WidthOf(pageRect) + kPageWidth;
     int width = 0, height = 0;
     if (HeightOf(pageRect) != kPageHeight) {
@@ -137,13 +143,14 @@ void GameScreen::SizeChromePage() {
     } else {
         return;
     }
-    p.SetWindowPos(gameWindow, kInsertTop, 0, 0, width, height,
+    p.SetWindowPos(gameWindow_, kInsertTop, 0, 0, width, height,
                    kSwpNoMove | kSwpNoZOrder | kSwpNoOwnerZOrder);
 }
 
-Rect GameScreen::MarkerSearchArea() {
-    DiscoveryState& d = discovery;
-    if (d.gameFound && d.ScreenKind != 8 && d.ScreenKind != 9) {
+Rect GameLocator::MarkerSearchArea() {
+    DiscoveryState& d = discovery_;
+    if (d.gameFound && d.screenKind != ScreenKind::kSiteLoading &&
+        d.screenKind != ScreenKind::kSiteInterstitial) {
         d.regionCounter = 7;
         Point m = d.lastMarkerPoint;
         return Rect{m.x - 25, m.y - 25, m.x + 25, m.y + 25};
@@ -159,16 +166,16 @@ Rect GameScreen::MarkerSearchArea() {
     }
 }
 
-bool GameScreen::SearchMarkers(const Rect& area) {
-    DiscoveryState& d = discovery;
+bool GameLocator::SearchMarkers(const Rect& area) {
+    DiscoveryState& d = discovery_;
     for (const Marker& m : kMarkers) {
         // The play screen's marker sits in the top-left quarter.
-        if (m.kind == 5 && d.regionCounter != 1 && d.regionCounter != 7) continue;
+        if (m.kind == ScreenKind::kPlay && d.regionCounter != 1 && d.regionCounter != 7) continue;
         bool hit = m.approxPercent > 0
-                       ? FindImageApprox(Pixels(), gameWindow, m.picture, m.tolerance,
+                       ? FindImageApprox(Pixels(), gameWindow_, m.picture, m.tolerance,
                                          d.lastMarkerPoint, area.left, area.top, area.right,
                                          area.bottom, false, false, m.approxPercent)
-                       : FindImage(Pixels(), gameWindow, m.picture, m.tolerance,
+                       : FindImage(Pixels(), gameWindow_, m.picture, m.tolerance,
                                    d.lastMarkerPoint, area.left, area.top, area.right,
                                    area.bottom, false, false);
         if (hit) {
@@ -179,25 +186,23 @@ bool GameScreen::SearchMarkers(const Rect& area) {
     return false;
 }
 
-void GameScreen::SetLocated(Point origin, int kind) {
-    GameOrigin = origin;
-    PlaceDetectorRects();
-    discovery.gameFound = true;
-    discovery.ScreenKind = kind;
+void GameLocator::SetLocated(Point origin, ScreenKind kind) {
+    gameOrigin_ = origin;
+    if (onLocated_) onLocated_();
+    discovery_.gameFound = true;
+    discovery_.screenKind = kind;
 }
 
-bool GameScreen::HasGameWindow() const { return gameWindow != kNoWindow; }
+bool GameLocator::HasGameWindow() const { return gameWindow_ != kNoWindow; }
 
-bool GameScreen::IsGameAreaKnown() const {
-    return gameWindow != kNoWindow && GameOrigin.x != 0 && GameOrigin.y != 0;
+bool GameLocator::IsGameAreaKnown() const {
+    return gameWindow_ != kNoWindow && gameOrigin_.x != 0 && gameOrigin_.y != 0;
 }
 
-bool GameScreen::IsGameInFront() {
-    return IsGameAreaKnown() && deps.platform.GetForegroundWindow() == gameWindow;
+bool GameLocator::IsGameInFront() const {
+    return IsGameAreaKnown() && platform_.GetForegroundWindow() == gameWindow_;
 }
 
-Point GameScreen::GetGameOrigin() const { return GameOrigin; }
-
-void GameScreen::BringGameToFront() { deps.platform.SetForegroundWindow(gameWindow); }
+void GameLocator::BringGameToFront() { platform_.SetForegroundWindow(gameWindow_); }
 
 }  // namespace tk

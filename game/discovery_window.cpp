@@ -1,51 +1,51 @@
 // Choosing the browser window that shows the game.
 #include "game/discovery_filters.h"
-#include "game/game_screen.h"
+#include "game/game_locator.h"
 #include "input/mouse_input.h"
 
 namespace tk {
 
-int GameScreen::EnumerateCandidateWindows(std::vector<WindowId>& list) {
-    for (WindowId w : deps.platform.TopLevelWindows())
-        if (IsCandidateWindow(deps.platform, w)) list.push_back(w);
+int GameLocator::EnumerateCandidateWindows(std::vector<WindowId>& list) {
+    for (WindowId w : platform_.TopLevelWindows())
+        if (IsCandidateWindow(platform_, w)) list.push_back(w);
     return int(list.size());
 }
 
-WindowId GameScreen::FindChildWindowByClass(WindowId parent, const std::string& fragment,
-                                            bool caseSensitive) {
-    return FindChildWindow(deps.platform, parent, {fragment}, {}, caseSensitive);
+WindowId GameLocator::FindChildWindowByClass(WindowId parent, const std::string& fragment,
+                                             bool caseSensitive) {
+    return FindChildWindow(platform_, parent, {fragment}, {}, caseSensitive);
 }
 
-bool GameScreen::FindGameWindow() {
-    Platform& p = deps.platform;
+bool GameLocator::FindGameWindow() {
+    Platform& p = platform_;
     WindowId desktop = p.DesktopWindow();
-    WindowId& locked = discovery.lockedGameWindow;
-    gameWindow = kNoWindow;
+    WindowId& locked = discovery_.lockedGameWindow;
+    gameWindow_ = kNoWindow;
     if (locked != kNoWindow && p.IsWindow(locked) && p.IsWindowVisible(locked) &&
         !p.IsIconic(locked) && locked != desktop) {
-        gameWindow = locked;
+        gameWindow_ = locked;
         return true;
     }
 
     std::vector<WindowId> candidates;
     EnumerateCandidateWindows(candidates);
-    bool originKnown = !(GameOrigin == Point{0, 0});
+    bool originKnown = !(gameOrigin_ == Point{0, 0});
     for (WindowId w : candidates) {
-        if (w == deps.play.mainWindow || gameWindow != kNoWindow || w == desktop) continue;
-        gameWindow = w;
+        if (w == play_.mainWindow || gameWindow_ != kNoWindow || w == desktop) continue;
+        gameWindow_ = w;
         if (originKnown && locked == kNoWindow) {
             // The game origin must really lie on this window.
-            Point at = GameOrigin;
-            WindowToScreen(deps.platform, w, at);
-            if (TopLevelWindowAt(deps.platform, at) == w) locked = w;
+            Point at = gameOrigin_;
+            WindowToScreen(platform_, w, at);
+            if (TopLevelWindowAt(platform_, at) == w) locked = w;
         }
-        if (originKnown && locked != gameWindow) {
+        if (originKnown && locked != gameWindow_) {
             locked = kNoWindow;
-            gameWindow = kNoWindow;
+            gameWindow_ = kNoWindow;
             return false;
         }
     }
-    return gameWindow != kNoWindow;
+    return gameWindow_ != kNoWindow;
 }
 
 }  // namespace tk

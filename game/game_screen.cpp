@@ -1,12 +1,28 @@
 #include "game/game_screen.h"
 
+#include "input/mouse_input.h"
+
 namespace tk {
 
 GameScreen::GameScreen(const GameScreenDeps& d)
-    : deps(d), recog(PixelSource{d.platform, d.snapshot}, d.log, d.glyphDumps) {
-    DetectorRects.fill(Rect{0, 10, 0, 10});
+    : platform_(d.platform),
+      locator_(d.platform, d.play, d.snapshot),
+      reader_(locator_, d.play, d.settings, d.reader, d.pictures, d.log, d.glyphDumps),
+      performer_(d.platform, d.play, d.settings, d.random, locator_, reader_.DetectorRects()) {
+    // The detectors sit where the game is drawn: placed anew each time
+    // the game is located.
+    locator_.SetOnLocated([this] { reader_.PlaceDetectorRects(); });
 }
 
-GameScreen::~GameScreen() { deps.snapshot = Bitmap(); }
+ScreenState GameScreen::BuildScreenState() {
+    if (!FindGame()) return BlankState();
+    return ReadLocatedScreen(IsPrimaryButtonDown(platform_));
+}
+
+ScreenState GameScreen::ReadLocatedScreen(bool primaryButtonDown) {
+    ScreenState s = reader_.ReadLocatedScreen(primaryButtonDown);
+    if (!primaryButtonDown && onReading) onReading(s);
+    return s;
+}
 
 }  // namespace tk

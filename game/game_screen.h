@@ -1,17 +1,15 @@
-// GameScreen: finds the browser window that shows the game, locates the
-// game in it and keeps it in front, reads the screen that is up into a
-// ScreenState and the reader's lists, and clicks the chosen actions.
-//
-// Its operations are spread over files by job: discovery (window choice,
-// location, focus), the reading pass (detectors and readers) and the
-// action performer.
+// GameScreen: the game as the program sees it, made of three parts that
+// each own what they work with:
+//   GameLocator      finds the browser window that shows the game, locates
+//                    the game in it and keeps it in front;
+//   ScreenReader     reads the screen that is up into a ScreenState and the
+//                    reader's lists;
+//   ActionPerformer  clicks the chosen actions.
+// The screen builds them from the run's context and offers the operations
+// the controller and the tool use.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "core/actions.h"
 #include "core/bitmap.h"
@@ -20,17 +18,19 @@
 #include "core/random.h"
 #include "core/types.h"
 #include "diag/debug_log.h"
+#include "game/action_performer.h"
+#include "game/game_locator.h"
+#include "game/screen_kind.h"
 #include "game/screen_pictures.h"
-#include "imaging/capture.h"
+#include "game/screen_reader.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "textrecog/glyph_dump_state.h"
-#include "textrecog/text_recog.h"
 
 namespace tk {
 
-// What the game screen works with. The run owns all of it; the screen
-// keeps references.
+// What the game screen works with. The run owns all of it; the parts
+// keep references to what each uses.
 struct GameScreenDeps {
     Platform& platform;
     PlayState& play;
@@ -48,119 +48,57 @@ struct GameScreenDeps {
     GlyphDumpState& glyphDumps;
 };
 
-// What discovery remembers between calls.
-struct DiscoveryState {
-    WindowId lockedGameWindow = kNoWindow;  // confirmed by the point test
-    bool gameFound = false;
-    int ScreenKind = 0;  // 0 none, 2, 3, 4, 5, 8, 9
-    Point lastMarkerPoint{0, 0};
-    Point sideBarPoint{0, 0};
-    bool sideBarSeen = false;
-    WindowId chromeWindow = kNoWindow;
-    uint32_t newWindowTick = 0;
-    WindowId previousWindow = kNoWindow;
-    Rect currentRect{0, 0, 0, 0};
-    Rect previousRect{0, 0, 0, 0};
-    int regionCounter = 0;
-};
-
 class GameScreen {
 public:
     explicit GameScreen(const GameScreenDeps& deps);
-    ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
-    // --- window choice and game location (discovery) ---
+    // --- finding the game ---
 
-    // Chooses the browser window: the locked one while it is usable, else
-    // the topmost candidate, checked against the known game origin.
-    bool FindGameWindow();
-    // Fills the list with the candidate top-level windows, topmost first.
-    int EnumerateCandidateWindows(std::vector<WindowId>& list);
-    // The first descendant whose class name contains the fragment.
-    WindowId FindChildWindowByClass(WindowId parent, const std::string& fragment,
-                                    bool caseSensitive);
     // Chooses the window, prepares the browser, takes one snapshot and
-    // looks for the game's markers; sets GameOrigin and ScreenKind.
-    bool FindGame();
-    bool HasGameWindow() const;
-    bool IsGameAreaKnown() const;
-    bool IsGameInFront();
-    Point GetGameOrigin() const;
-    void BringGameToFront();
-    // FindGame's steps.
-    void PrepareBrowser();
-    void ResetZoom();
-    void SizeChromePage();
-    Rect MarkerSearchArea();
-    bool SearchMarkers(const Rect& area);
-    void SetLocated(Point origin, int kind);
+    // looks for the game's markers; sets the game origin and the screen
+    // kind.
+    bool FindGame() { return locator_.FindGame(); }
+    bool HasGameWindow() const { return locator_.HasGameWindow(); }
+    bool IsGameAreaKnown() const { return locator_.IsGameAreaKnown(); }
+    bool IsGameInFront() const { return locator_.IsGameInFront(); }
+    Point GetGameOrigin() const { return locator_.GetGameOrigin(); }
+    void BringGameToFront() { locator_.BringGameToFront(); }
 
-    // --- the reading pass (detectors and readers) ---
+    // --- reading ---
 
-    // Discovery, then the reading below.
+    // Finding the game, then the reading below; BlankState when the game
+    // is not found.
     ScreenState BuildScreenState();
     // 26 '.': what a pass that does not find the game returns.
-    static ScreenState BlankState();
-    // The pass once discovery has located the game (ScreenKind, GameOrigin
-    // and the stored snapshot are current): makes the working state on
-    // first use; with the primary button held hands back the previous
-    // result, else reads the screen afresh.
+    static ScreenState BlankState() { return ScreenReader::BlankState(); }
+    // The pass once the game is located: with the primary button held
+    // hands back the previous result, else reads the screen afresh and
+    // hands the result to onReading.
     ScreenState ReadLocatedScreen(bool primaryButtonDown);
-    // Resets the working state, runs the programme of the screen kind and
-    // captures the images of elements seen for the first time.
-    ScreenState ReadScreen();
-    // Puts the detector rectangles and the board centre where the game
-    // at GameOrigin draws them.
-    void PlaceDetectorRects();
-    // Fills each empty element-image slot whose position is 'X'.
-    void CaptureElementImages(const ScreenState& state);
-
-    // One detector: 'X' when the element of the position is found.
-    char DetectElement(int position);
-
-    // Pick lists of kinds 3 and 4.
-    void SearchBoxRows();
-    void SearchPickPanels();
-
-    // The play screen's readers.
-    void ReadBalls();
-    void ReadCards();
-    void ReadGoals();
-    int ReadBallNumber(const Rect& r);
-    int ReadCellDigit(const Rect& r, bool checkRed);
-
-    // The region of the game the hint panel shows.
-    void SetDisplayPicture(const Rect& r);
-
-    // The working state; empty until the first pass that located the game.
-    ScreenState workingState;
     // Called at the end of every fresh reading with its result, for
     // diagnosis: the reader's lists are current when it runs.
     std::function<void(const ScreenState&)> onReading;
 
-    // --- the action performer ---
+    // --- acting ---
 
     // Clicks the element or target of each code in order, pausing between
     // them; stops when AutoPlay ends or the game leaves the front.
-    bool PerformActions(const ActionList& actions);
-    // The window-relative point lies on the window (edges included).
-    bool IsPointInWindow(WindowId window, int x, int y);
-    void ClickTarget();
-    void ClickElement(int32_t code);
-    Point lastClickedTarget{-1, -1};  // last target clicked for code 25
-    int sameTargetCount = 0;          // how often in a row it was clicked again
+    bool PerformActions(const ActionList& actions) { return performer_.PerformActions(actions); }
 
-    // The snapshot and the platform, as the searches take them.
-    PixelSource Pixels() const { return PixelSource{deps.platform, deps.snapshot}; }
+    // The parts, for the tool and the tests.
+    GameLocator& Locator() { return locator_; }
+    const GameLocator& Locator() const { return locator_; }
+    ScreenReader& Reader() { return reader_; }
+    const ScreenReader& Reader() const { return reader_; }
+    const ActionPerformer& Performer() const { return performer_; }
 
-    GameScreenDeps deps;
-    WindowId gameWindow = kNoWindow;
-    TextRecog recog;
-    Point GameOrigin{0, 0};
-    std::array<Rect, 26> DetectorRects{};
-    DiscoveryState discovery;
+private:
+    Platform& platform_;
+    GameLocator locator_;
+    ScreenReader reader_;
+    ActionPerformer performer_;
 };
 
 }  // namespace tk

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "game/screen_layout.h"
 #include "imaging/color_tests.h"
 
@@ -42,25 +42,25 @@ constexpr int kStrokeMinimum = 22;
 
 }  // namespace
 
-int GameScreen::ReadBallNumber(const Rect& r) {
+int ScreenReader::ReadBallNumber(const Rect& r) {
     std::string text;
-    recog.SetSource(gameWindow, kBallFont);
-    recog.ReadText(text, r.left, r.top, r.right, r.bottom, Rgb(kBallInk), Rgb(kBallPaper), false,
-                   kBallTolerance, 1, true, false);
+    recog_.SetSource(GameWindow(), kBallFont);
+    recog_.ReadText(text, r.left, r.top, r.right, r.bottom, Rgb(kBallInk), Rgb(kBallPaper), false,
+                    kBallTolerance, 1, true, false);
     if (text.find('*') != std::string::npos) return kWild;
     return TextRecog::TextToNumber(text);
 }
 
-int GameScreen::ReadCellDigit(const Rect& r, bool checkRed) {
+int ScreenReader::ReadCellDigit(const Rect& r, bool checkRed) {
     auto count = [&](const Rect& a, uint32_t colour, int tolerance) {
-        return CountColor(Pixels(), gameWindow, Rgb(colour), a.left, a.top, a.right, a.bottom,
+        return CountColor(Pixels(), GameWindow(), Rgb(colour), a.left, a.top, a.right, a.bottom,
                           tolerance);
     };
     auto read = [&](int font) {
         std::string text;
-        recog.SetSource(gameWindow, font);
-        recog.ReadText(text, r.left, r.top, r.right, r.bottom, Rgb(kCellInk), Rgb(kCellPaper),
-                       false, kCellTolerance, 1, true, false);
+        recog_.SetSource(GameWindow(), font);
+        recog_.ReadText(text, r.left, r.top, r.right, r.bottom, Rgb(kCellInk), Rgb(kCellPaper),
+                        false, kCellTolerance, 1, true, false);
         return text;
     };
 

@@ -1,7 +1,8 @@
 #include <algorithm>
 
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "game/screen_layout.h"
+#include "game/screen_state_position.h"
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
 #include "imaging/template_search.h"
@@ -9,8 +10,6 @@
 namespace tk {
 
 namespace {
-
-constexpr int kCloseCross = 6;
 
 // Every instance of the picture in one area, top to bottom and left to
 // right, appended to hits. Each find is spoilt with a small frame round
@@ -41,44 +40,44 @@ bool SearchRows(const PixelSource& source, WindowId window, Point origin, const 
 
 }  // namespace
 
-void GameScreen::SearchBoxRows() {
-    if (SearchRows(Pixels(), gameWindow, GameOrigin, kBoxRows, deps.reader.PickList))
-        SetDisplayPicture(kBoxPickDisplay.At(GameOrigin));
+void ScreenReader::SearchBoxRows() {
+    if (SearchRows(Pixels(), GameWindow(), GameOrigin(), kBoxRows, reader_.PickList))
+        SetDisplayPicture(kBoxPickDisplay.At(GameOrigin()));
 }
 
-void GameScreen::SearchPickPanels() {
-    std::vector<Point>& list = deps.reader.ColorPickList;
-    const Point o = GameOrigin;
+void ScreenReader::SearchPickPanels() {
+    std::vector<Point>& list = reader_.ColorPickList;
+    const Point o = GameOrigin();
 
-    if (workingState[22] == 'X') {
-        if (SearchRows(Pixels(), gameWindow, o, kTileRows, list)) {
-            workingState[kCloseCross] = '.';
+    if (workingState_[StatePos::kTilePanel] == 'X') {
+        if (SearchRows(Pixels(), GameWindow(), o, kTileRows, list)) {
+            workingState_[StatePos::kCloseCross] = '.';
             SetDisplayPicture(kTilePanelDisplay.At(o));
         }
         return;
     }
 
-    if (workingState[20] == 'X') {
-        workingState[kCloseCross] = '.';
+    if (workingState_[StatePos::kCharacterPanel] == 'X') {
+        workingState_[StatePos::kCloseCross] = '.';
         list.clear();
-        SearchArea(Pixels(), gameWindow, kPanelChoiceArea.rows[0].At(o), kPanelChoiceArea.picture,
+        SearchArea(Pixels(), GameWindow(), kPanelChoiceArea.rows[0].At(o), kPanelChoiceArea.picture,
                    kPanelChoiceArea.tolerance, list);
         SetDisplayPicture(kPanelChoiceDisplay.At(o));
         return;
     }
 
     const Rect green = kColourBoxGreenArea.At(o);
-    if (CountColor(Pixels(), gameWindow, Rgb(kPanelGreen), green.left, green.top, green.right,
+    if (CountColor(Pixels(), GameWindow(), Rgb(kPanelGreen), green.left, green.top, green.right,
                    green.bottom, kPanelGreenTolerance) > 0) {
         list.clear();
         return;
     }
-    workingState[kCloseCross] = '.';
+    workingState_[StatePos::kCloseCross] = '.';
     list.clear();
     for (const OriginRect& box : kColourBoxes) {
         const Rect r = box.At(o);
         bool taken = std::any_of(kTakenBoxColours.begin(), kTakenBoxColours.end(), [&](uint32_t c) {
-            return CountColor(Pixels(), gameWindow, Rgb(c), r.left, r.top, r.right, r.bottom,
+            return CountColor(Pixels(), GameWindow(), Rgb(c), r.left, r.top, r.right, r.bottom,
                               kTakenBoxTolerance) > kTakenBoxMaxPixels;
         });
         if (!taken) list.push_back(CentreOf(r));

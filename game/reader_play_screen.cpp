@@ -1,4 +1,4 @@
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "game/reader_picture_filter.h"
 #include "game/screen_layout.h"
 #include "imaging/capture.h"
@@ -30,51 +30,51 @@ mainType BoardRecord(const PixelSource& source, WindowId window, const Rect& r, 
 
 }  // namespace
 
-void GameScreen::ReadBalls() {
-    deps.reader.Board.clear();
+void ScreenReader::ReadBalls() {
+    reader_.Board.clear();
     for (const OriginPoint& shift : kBallShifts) {
         const Rect r = OriginRect{kBallCell.left + shift.dx, kBallCell.top + shift.dy,
                                   kBallCell.right + shift.dx, kBallCell.bottom + shift.dy}
-                           .At(GameOrigin);
+                           .At(GameOrigin());
         int v = ReadBallNumber(r);
         mainType m;
         m.wild = v == kWild;
         m.number = m.wild ? 0 : v;
         m.x = r.left + kBallClickInset;
         m.y = r.top + kBallClickInset;
-        deps.reader.Board.push_back(m);
+        reader_.Board.push_back(m);
     }
 }
 
-void GameScreen::ReadCards() {
+void ScreenReader::ReadCards() {
     for (int e = 0; e < 36; ++e) {
         const OriginPoint d = CardCellShift(e);
         const Rect r = OriginRect{kCardCell.left + d.dx, kCardCell.top + d.dy,
                                   kCardCell.right + d.dx, kCardCell.bottom + d.dy}
-                           .At(GameOrigin);
-        deps.reader.Board.push_back(
-            BoardRecord(Pixels(), gameWindow, r, ReadCellDigit(r, false), CentreOf(r)));
+                           .At(GameOrigin());
+        reader_.Board.push_back(
+            BoardRecord(Pixels(), GameWindow(), r, ReadCellDigit(r, false), CentreOf(r)));
     }
 }
 
-void GameScreen::ReadGoals() {
-    std::vector<mainType>& goals = deps.reader.Goals;
-    std::vector<Point>& claims = deps.reader.ClaimPoints;
+void ScreenReader::ReadGoals() {
+    std::vector<mainType>& goals = reader_.Goals;
+    std::vector<Point>& claims = reader_.ClaimPoints;
     goals.clear();
     claims.clear();
-    const bool complete = deps.settings.complete;
+    const bool complete = settings_.complete;
     std::vector<Point> preferred, ordinary;
 
     for (size_t k = 0; k < kGoalNumberPoints.size(); ++k) {
-        const Point p = kGoalNumberPoints[k].At(GameOrigin);
+        const Point p = kGoalNumberPoints[k].At(GameOrigin());
         const Rect r{p.x - kGoalNumberHalf, p.y - kGoalNumberHalf, p.x + kGoalNumberHalf,
                      p.y + kGoalNumberHalf};
         const Point click{r.left + 5, r.top + 5};
-        goals.push_back(BoardRecord(Pixels(), gameWindow, r, ReadCellDigit(r, true), click));
+        goals.push_back(BoardRecord(Pixels(), GameWindow(), r, ReadCellDigit(r, true), click));
         if (k % 2 == 0) continue;
 
-        const Rect box = kGoalBoxes[k / 2].At(GameOrigin);
-        if (CountColor(Pixels(), gameWindow, Rgb(kPanelGreen), box.left, box.top, box.right,
+        const Rect box = kGoalBoxes[k / 2].At(GameOrigin());
+        if (CountColor(Pixels(), GameWindow(), Rgb(kPanelGreen), box.left, box.top, box.right,
                        box.bottom, kPanelGreenTolerance) > 0)
             continue;
         const mainType& a = goals[k - 1];
@@ -100,14 +100,15 @@ void GameScreen::ReadGoals() {
     // part of the area where it may match, mostly none of it.
     auto found = [&](const Rect& area, const std::array<int, 2>& pictures) {
         Bitmap capture;
-        CaptureArea(Pixels(), gameWindow, area.left, area.top, area.right, area.bottom, capture, false);
+        CaptureArea(Pixels(), GameWindow(), area.left, area.top, area.right, area.bottom, capture,
+                    false);
         for (int picture : pictures) {
             Bitmap tmpl;
             LoadResourceBitmap(picture, tmpl);
             const int allowed = AllowedMismatches(kSideAreaPercent, tmpl.Width(), tmpl.Height());
             for (const Rect& part : PlacesThatMayHold(capture, tmpl, kSideAreaTolerance, allowed)) {
                 Point hit;
-                if (FindImageApprox(Pixels(), gameWindow, picture, kSideAreaTolerance, hit,
+                if (FindImageApprox(Pixels(), GameWindow(), picture, kSideAreaTolerance, hit,
                                     area.left + part.left,
                                     area.top + part.top, area.left + part.right,
                                     area.top + part.bottom, false, false, kSideAreaPercent))
@@ -116,8 +117,8 @@ void GameScreen::ReadGoals() {
         }
         return false;
     };
-    const Rect left = kLeftSideArea.At(GameOrigin);
-    const Rect right = kRightSideArea.At(GameOrigin);
+    const Rect left = kLeftSideArea.At(GameOrigin());
+    const Rect right = kRightSideArea.At(GameOrigin());
     if (found(left, kLeftSidePictures)) claims.push_back(CentreOf(left));
     else if (found(right, kRightSidePictures)) claims.push_back(CentreOf(right));
 }

@@ -1,104 +1,107 @@
-#include "game/game_screen.h"
+#include "game/screen_reader.h"
 #include "game/screen_layout.h"
+#include "game/screen_state_position.h"
 #include "imaging/capture.h"
-#include "input/mouse_input.h"
 
 namespace tk {
 
 namespace {
 
-// The screen kinds with a programme; on the others (2 intro, 8 the site
-// with its home icon) nothing is looked for and only the lists are
-// emptied.
-enum ScreenKindValue { kBoxPick = 3, kDialog = 4, kPlay = 5, kSiteBetweenGames = 9 };
-
-// Kind-4 detectors before the close cross, in the order they run.
-constexpr int kDialogButtons[] = {11, 9, 8, 5, 7, 3};
-constexpr int kPlayAgain = 16;
-constexpr int kPlayAgainArea = 10;
-constexpr int kCloseCross = 6;
-// Kind-5 detectors, in the order they run.
-constexpr int kPlayElements[] = {2, 18, 23, 21, 17};
-constexpr int kAnimationTile = 21;
+// Dialog detectors before the close cross, in the order they run.
+constexpr size_t kDialogButtons[] = {StatePos::kExtraDraw, StatePos::kOk, StatePos::kTakeBonus,
+                                     StatePos::kNoThanks,  StatePos::kCollect, StatePos::kStart};
+// Play-screen detectors, in the order they run.
+constexpr size_t kPlayElements[] = {StatePos::kArrowTile, StatePos::kDrawAgain,
+                                    StatePos::kFiveDrawsLeft, StatePos::kDrawAnimation,
+                                    StatePos::kFinishBar};
 
 }  // namespace
 
-ScreenState GameScreen::BlankState() { return ScreenState(kScreenStateLength, '.'); }
-
-ScreenState GameScreen::BuildScreenState() {
-    if (!FindGame()) return BlankState();
-    return ReadLocatedScreen(IsPrimaryButtonDown(deps.platform));
+ScreenReader::ScreenReader(const GameLocator& locator, PlayState& play, const Settings& settings,
+                           ReaderLists& reader, ScreenPictures& pictures, DebugLog& log,
+                           GlyphDumpState& glyphDumps)
+    : locator_(locator),
+      play_(play),
+      settings_(settings),
+      reader_(reader),
+      pictures_(pictures),
+      recog_(locator.Pixels(), log, glyphDumps) {
+    detectorRects_.fill(kUnplacedDetectorRect);
 }
 
-ScreenState GameScreen::ReadLocatedScreen(bool primaryButtonDown) {
-    if (workingState.empty()) workingState = BlankState();
-    if (primaryButtonDown) return workingState;
+ScreenState ScreenReader::BlankState() { return ScreenState(kScreenStateLength, '.'); }
+
+ScreenState ScreenReader::ReadLocatedScreen(bool primaryButtonDown) {
+    if (workingState_.empty()) workingState_ = BlankState();
+    if (primaryButtonDown) return workingState_;
     return ReadScreen();
 }
 
-ScreenState GameScreen::ReadScreen() {
-    workingState = BlankState();
-    ScreenState& s = workingState;
-    const int kind = discovery.ScreenKind;
-    const Point o = GameOrigin;
+ScreenState ScreenReader::ReadScreen() {
+    workingState_ = BlankState();
+    // The pyramid, the dialogs, the play screen and the site interstitial
+    // have a programme; on the others (the intro, the loading site)
+    // nothing is looked for and only the lists are emptied.
+    ScreenState& s = workingState_;
+    const ScreenKind kind = locator_.Kind();
+    const Point o = GameOrigin();
 
-    if (kind == kSiteBetweenGames) {
-        s[1] = DetectElement(1);
-        s[12] = DetectElement(12);
+    if (kind == ScreenKind::kSiteInterstitial) {
+        s[StatePos::kContinue] = DetectElement(StatePos::kContinue);
+        s[StatePos::kContinueGame] = DetectElement(StatePos::kContinueGame);
     }
 
-    if (kind == kBoxPick) SearchBoxRows();
-    else deps.reader.PickList.clear();
+    if (kind == ScreenKind::kPyramid) SearchBoxRows();
+    else reader_.PickList.clear();
 
-    if (kind == kDialog) {
-        for (int position : kDialogButtons) s[size_t(position)] = DetectElement(position);
-        DetectorRects[kPlayAgain] = DetectorRects[kPlayAgainArea];
-        s[kPlayAgain] = DetectElement(kPlayAgain);
-        s[kCloseCross] = DetectElement(kCloseCross);
+    if (kind == ScreenKind::kDialog) {
+        for (size_t position : kDialogButtons) s[position] = DetectElement(position);
+        detectorRects_[StatePos::kPlayAgain] = detectorRects_[StatePos::kPlayAgainArea];
+        s[StatePos::kPlayAgain] = DetectElement(StatePos::kPlayAgain);
+        s[StatePos::kCloseCross] = DetectElement(StatePos::kCloseCross);
     }
-    if (kind == kDialog && s[kCloseCross] == 'X') {
-        s[22] = DetectElement(22);
-        s[20] = DetectElement(20);
+    if (kind == ScreenKind::kDialog && s[StatePos::kCloseCross] == 'X') {
+        s[StatePos::kTilePanel] = DetectElement(StatePos::kTilePanel);
+        s[StatePos::kCharacterPanel] = DetectElement(StatePos::kCharacterPanel);
         SearchPickPanels();
     } else {
-        deps.reader.ColorPickList.clear();
+        reader_.ColorPickList.clear();
     }
 
-    if (kind == kPlay) {
-        for (int position : kPlayElements) s[size_t(position)] = DetectElement(position);
+    if (kind == ScreenKind::kPlay) {
+        for (size_t position : kPlayElements) s[position] = DetectElement(position);
         ReadBalls();
         ReadCards();
         ReadGoals();
-        if (s[kAnimationTile] == 'X' || deps.play.cardResetPending) {
-            deps.reader.Board.clear();
-            deps.reader.Goals.clear();
+        if (s[StatePos::kDrawAnimation] == 'X' || play_.cardResetPending) {
+            reader_.Board.clear();
+            reader_.Goals.clear();
         }
         SetDisplayPicture(kPlayScreenDisplay.At(o));
     } else {
-        deps.reader.Board.clear();
-        deps.reader.Goals.clear();
-        deps.reader.ClaimPoints.clear();
-        deps.play.cardResetPending = false;
+        reader_.Board.clear();
+        reader_.Goals.clear();
+        reader_.ClaimPoints.clear();
+        play_.cardResetPending = false;
     }
 
     CaptureElementImages(s);
-    if (onReading) onReading(s);
     return s;
 }
 
-void GameScreen::CaptureElementImages(const ScreenState& state) {
-    for (size_t i = 0; i < state.size() && i < deps.pictures.ElementImages.size(); ++i) {
-        Bitmap& slot = deps.pictures.ElementImages[i];
+void ScreenReader::CaptureElementImages(const ScreenState& state) {
+    for (size_t i = 0; i < state.size() && i < pictures_.ElementImages.size(); ++i) {
+        Bitmap& slot = pictures_.ElementImages[i];
         if (state[i] != 'X' || !slot.Empty()) continue;
-        const Rect& r = DetectorRects[i];
-        CaptureArea(Pixels(), gameWindow, r.left, r.top, r.right, r.bottom, slot, false);
+        const Rect& r = detectorRects_[i];
+        CaptureArea(Pixels(), GameWindow(), r.left, r.top, r.right, r.bottom, slot, false);
     }
 }
 
-void GameScreen::SetDisplayPicture(const Rect& r) {
-    deps.pictures.DisplayPictureRect = r;
-    deps.pictures.DisplayPicture = Bitmap();
-    CaptureArea(Pixels(), gameWindow, r.left, r.top, r.right, r.bottom, deps.pictures.DisplayPicture,
+void ScreenReader::SetDisplayPicture(const Rect& r) {
+    pictures_.DisplayPictureRect = r;
+    pictures_.DisplayPicture = Bitmap();
+    CaptureArea(Pixels(), GameWindow(), r.left, r.top, r.right, r.bottom, pictures_.DisplayPicture,
                 false);
 }
 

@@ -15,12 +15,12 @@ using sim::SimInputRecord;
 class PerformerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        d.screen.gameWindow = d.browser.Window();
-        d.screen.GameOrigin = d.OnWindow(100, 100);
-        for (size_t i = 0; i < d.screen.DetectorRects.size(); ++i) {
+        d.screen.Locator().SetGameWindowForTest(d.browser.Window());
+        d.screen.Locator().SetGameOriginForTest(d.OnWindow(100, 100));
+        for (size_t i = 0; i < d.screen.Reader().DetectorRects().size(); ++i) {
             int x = 20 + int(i % 13) * 60, y = 150 + int(i / 13) * 60;
             Point tl = d.OnWindow(x, y);
-            d.screen.DetectorRects[i] = Rect{tl.x, tl.y, tl.x + 30, tl.y + 20};
+            d.screen.Reader().SetDetectorRectForTest(i, Rect{tl.x, tl.y, tl.x + 30, tl.y + 20});
         }
         d.desk.SetForegroundWindow(d.browser.Window());
         d.ctx.play.autoPlay = true;
@@ -50,8 +50,8 @@ TEST_F(PerformerTest, ClicksEachElementInsideItsRectangleInOrder) {
     d.screen.PerformActions({3, 14});
     std::vector<Point> p = Presses();
     ASSERT_EQ(p.size(), 2u);
-    const Rect& a = d.screen.DetectorRects[3];
-    const Rect& b = d.screen.DetectorRects[14];
+    const Rect& a = d.screen.Reader().DetectorRects()[3];
+    const Rect& b = d.screen.Reader().DetectorRects()[14];
     EXPECT_TRUE(a.Contains(p[0].x, p[0].y) && p[0].x < a.right && p[0].y < a.bottom);
     EXPECT_TRUE(b.Contains(p[1].x, p[1].y) && p[1].x < b.right && p[1].y < b.bottom);
 }
@@ -70,7 +70,7 @@ TEST_F(PerformerTest, NothingIsClickedWhenAnyCheckFails) {
     };
     const Case cases[] = {
         {"autoplay off", [&] { d.ctx.play.autoPlay = false; }},
-        {"area unknown", [&] { d.screen.GameOrigin = {0, 0}; }},
+        {"area unknown", [&] { d.screen.Locator().SetGameOriginForTest({0, 0}); }},
         {"not in front", [&] { d.desk.SetForegroundWindow(OtherWindow()); }},
         {"button held", [&] { d.desk.UserButton(0, true); }},
     };
@@ -100,7 +100,7 @@ TEST_F(PerformerTest, NoTargetClicksNothingAndKeepsTheLastTarget) {
     Target({-1, -1});
     d.screen.PerformActions({25});
     EXPECT_EQ(Presses().size(), 1u);
-    EXPECT_EQ(d.screen.lastClickedTarget, (Point{400, 300}));
+    EXPECT_EQ(d.screen.Performer().LastClickedTarget(), (Point{400, 300}));
 }
 
 TEST_F(PerformerTest, TargetIsClickedWithinThreePixels) {
@@ -120,7 +120,7 @@ TEST_F(PerformerTest, SixthClickOfTheSameTargetAsksForTheCardToBeReadAgain) {
     EXPECT_FALSE(d.ctx.play.cardResetPending);
     d.screen.PerformActions({25});
     EXPECT_TRUE(d.ctx.play.cardResetPending);
-    EXPECT_EQ(d.screen.sameTargetCount, 0);
+    EXPECT_EQ(d.screen.Performer().SameTargetCount(), 0);
 
     // another target in between starts the count again
     d.ctx.play.cardResetPending = false;
@@ -138,7 +138,7 @@ TEST_F(PerformerTest, TargetSquareOffTheWindowIsNeitherClickedNorCounted) {
     Target({2, 300});
     for (int i = 0; i < 7; ++i) d.screen.PerformActions({25});
     EXPECT_TRUE(Presses().empty());
-    EXPECT_EQ(d.screen.lastClickedTarget, (Point{-1, -1}));
+    EXPECT_EQ(d.screen.Performer().LastClickedTarget(), (Point{-1, -1}));
     EXPECT_FALSE(d.ctx.play.cardResetPending);
 }
 
@@ -149,7 +149,7 @@ TEST_F(PerformerTest, OurOwnDialogOverTheTargetBlocksTheClickAndTheCount) {
     for (int i = 0; i < 7; ++i) d.screen.PerformActions({25});
     EXPECT_TRUE(Presses().empty());
     EXPECT_FALSE(d.ctx.play.cardResetPending);
-    EXPECT_EQ(d.screen.lastClickedTarget, (Point{-1, -1}));
+    EXPECT_EQ(d.screen.Performer().LastClickedTarget(), (Point{-1, -1}));
 }
 
 TEST_F(PerformerTest, EndOfACardRoundClearsTheResetRequest) {
@@ -186,7 +186,7 @@ TEST_F(PerformerTest, PausesByPlaySpeedBetweenCodesAndTwoSecondsAfterScreenChang
 }
 
 TEST_F(PerformerTest, SkippedScreenChangeStillPauses) {
-    d.screen.DetectorRects[6] = Rect{-10, 5, 20, 30};  // reaches off the window
+    d.screen.Reader().SetDetectorRectForTest(6, Rect{-10, 5, 20, 30});  // reaches off the window
     uint64_t start = d.desk.Now();
     d.screen.PerformActions({6});
     EXPECT_TRUE(Presses().empty());

@@ -37,8 +37,8 @@ TEST(FindGame, SearchesQuartersThenTheCentreStripsInTurn) {
         Point at{d.Width() * c.fx / 4, d.Height() * c.fy / 4};
         d.shown = {{218, at}};
         EXPECT_EQ(CallsUntilFound(d, 6), c.call) << c.where;
-        EXPECT_EQ(d.screen.GameOrigin, at) << c.where;
-        EXPECT_EQ(d.screen.discovery.ScreenKind, 2);
+        EXPECT_EQ(d.screen.GetGameOrigin(), at) << c.where;
+        EXPECT_EQ(d.screen.Locator().Kind(), ScreenKind::kIntro);
         EXPECT_TRUE(d.screen.IsGameAreaKnown());
     }
 }
@@ -46,15 +46,19 @@ TEST(FindGame, SearchesQuartersThenTheCentreStripsInTurn) {
 TEST(FindGame, EachMarkerNamesItsScreenAndTheFirstInOrderWins) {
     struct Case {
         std::vector<int> pictures;
-        int kind;
+        ScreenKind kind;
     };
-    const Case cases[] = {{{218}, 2}, {{210}, 3}, {{195}, 4}, {{157}, 5}, {{157, 195, 210}, 3}};
+    const Case cases[] = {{{218}, ScreenKind::kIntro},
+                          {{210}, ScreenKind::kPyramid},
+                          {{195}, ScreenKind::kDialog},
+                          {{157}, ScreenKind::kPlay},
+                          {{157, 195, 210}, ScreenKind::kPyramid}};
     for (const Case& c : cases) {
         DiscoveryDesk d;
         for (size_t i = 0; i < c.pictures.size(); ++i)
             d.shown.push_back({c.pictures[i], d.OnWindow(100 + 40 * int(i), 100)});
         ASSERT_TRUE(d.screen.FindGame());
-        EXPECT_EQ(d.screen.discovery.ScreenKind, c.kind);
+        EXPECT_EQ(d.screen.Locator().Kind(), c.kind);
     }
 }
 
@@ -64,7 +68,7 @@ TEST(FindGame, PlayScreenMarkerIsLookedForOnlyInTheTopLeftQuarter) {
     EXPECT_EQ(CallsUntilFound(d, 12), 0);
     d.shown = {{157, {d.Width() / 4, d.Height() / 4}}};
     EXPECT_EQ(CallsUntilFound(d, 6), 1);
-    EXPECT_EQ(d.screen.discovery.ScreenKind, 5);
+    EXPECT_EQ(d.screen.Locator().Kind(), ScreenKind::kPlay);
 }
 
 TEST(FindGame, WhileTheGameStaysPutOnlyTheBoxAroundTheLastHitIsSearched) {
@@ -75,15 +79,15 @@ TEST(FindGame, WhileTheGameStaysPutOnlyTheBoxAroundTheLastHitIsSearched) {
     // 16 pixels away the marker still fits in the 51 x 51 box
     d.shown = {{218, {at.x + 16, at.y - 16}}};
     ASSERT_TRUE(d.screen.FindGame());
-    EXPECT_EQ(d.screen.discovery.regionCounter, 7);
-    EXPECT_EQ(d.screen.GameOrigin, (Point{at.x + 16, at.y - 16}));
+    EXPECT_EQ(d.screen.Locator().Discovery().regionCounter, 7);
+    EXPECT_EQ(d.screen.GetGameOrigin(), (Point{at.x + 16, at.y - 16}));
     // 40 pixels away it does not: the next call fails, then the regions
     // start again from the top-left quarter
     d.shown = {{218, {at.x + 56, at.y - 16}}};
     EXPECT_FALSE(d.screen.FindGame());
-    EXPECT_EQ(d.screen.GameOrigin, (Point{0, 0}));
+    EXPECT_EQ(d.screen.GetGameOrigin(), (Point{0, 0}));
     EXPECT_TRUE(d.screen.FindGame());
-    EXPECT_EQ(d.screen.discovery.regionCounter, 1);
+    EXPECT_EQ(d.screen.Locator().Discovery().regionCounter, 1);
 }
 
 TEST(FindGame, AfterTheGameIsLostTheRegionsStartFromTheTopLeft) {
@@ -96,7 +100,7 @@ TEST(FindGame, AfterTheGameIsLostTheRegionsStartFromTheTopLeft) {
     bool found = false;
     for (int i = 0; i < 5 && !found; ++i) {
         found = d.screen.FindGame();
-        counters.push_back(d.screen.discovery.regionCounter);
+        counters.push_back(d.screen.Locator().Discovery().regionCounter);
     }
     EXPECT_TRUE(found);
     // box, top-left, top-right, bottom-left, bottom-right
@@ -211,15 +215,15 @@ TEST(ChromeSizing, MeasuredChromeWindowFallsBackToTheHomeIcon) {
     EXPECT_FALSE(d.screen.FindGame());  // the side bar is seen only now
     ASSERT_TRUE(d.screen.FindGame());
     // the approximate search may settle a row above the icon's centre
-    Point icon = d.screen.discovery.sideBarPoint;
+    Point icon = d.screen.Locator().Discovery().sideBarPoint;
     EXPECT_EQ(icon.x, d.OnWindow(d.browser.PageWidth() - 20, 0).x);
     EXPECT_NEAR(icon.y, 100, 1);
-    EXPECT_EQ(d.screen.discovery.ScreenKind, 8);
-    EXPECT_EQ(d.screen.GameOrigin, icon);
+    EXPECT_EQ(d.screen.Locator().Kind(), ScreenKind::kSiteLoading);
+    EXPECT_EQ(d.screen.GetGameOrigin(), icon);
     d.shown.clear();
     ASSERT_TRUE(d.screen.FindGame());
-    EXPECT_EQ(d.screen.discovery.ScreenKind, 9);
-    EXPECT_EQ(d.screen.GameOrigin, icon);
+    EXPECT_EQ(d.screen.Locator().Kind(), ScreenKind::kSiteInterstitial);
+    EXPECT_EQ(d.screen.GetGameOrigin(), icon);
 
     DiscoveryDesk firefox(BrowserKind::kFirefox);
     firefox.shown = {DiscoveryDesk::HomeIcon()};
@@ -275,7 +279,7 @@ TEST(ZoomReset, AdoptingAnotherWindowArmsItAgain) {
     simdesk::SimBrowser second(d.desk, BrowserKind::kInternetExplorer, Rect{100, 100, 1000, 800});
     d.desk.SetForegroundWindow(second.Window());
     d.screen.FindGame();
-    EXPECT_EQ(d.screen.gameWindow, second.Window());
+    EXPECT_EQ(d.screen.Locator().GameWindow(), second.Window());
     d.desk.RunFor(3000);
     d.screen.FindGame();
     EXPECT_EQ(second.ZoomResets(), 1);

@@ -68,14 +68,16 @@ TEST(CandidateFilter, HiddenAndMinimisedWindowsAreNotCandidates) {
 TEST(FindChildWindowByClass, FindsAGrandchildByFragmentIgnoringCaseWhenAsked) {
     test::DiscoveryDesk desk(simdesk::BrowserKind::kInternetExplorer);
     WindowId top = desk.browser.Window();
-    EXPECT_EQ(desk.screen.FindChildWindowByClass(top, "explorer_SERVER", false),
+    EXPECT_EQ(desk.screen.Locator().FindChildWindowByClass(top, "explorer_SERVER", false),
               desk.browser.PageWindow());
-    EXPECT_EQ(desk.screen.FindChildWindowByClass(top, "explorer_SERVER", true), kNoWindow);
+    EXPECT_EQ(desk.screen.Locator().FindChildWindowByClass(top, "explorer_SERVER", true),
+              kNoWindow);
     // the first match in enumeration order wins
-    EXPECT_EQ(desk.desk.WindowClassName(desk.screen.FindChildWindowByClass(top, "Tab", true), 100),
+    EXPECT_EQ(desk.desk.WindowClassName(
+                  desk.screen.Locator().FindChildWindowByClass(top, "Tab", true), 100),
               "Frame Tab");
     EXPECT_EQ(FindChildWindow(desk.desk, top, {"Tab"}, {"Frame"}, true),
-              desk.screen.FindChildWindowByClass(top, "TabWindowClass", true));
+              desk.screen.Locator().FindChildWindowByClass(top, "TabWindowClass", true));
 }
 
 TEST(FindGameWindow, TakesTheTopmostCandidateButNeverOurOwnDialog) {
@@ -86,58 +88,60 @@ TEST(FindGameWindow, TakesTheTopmostCandidateButNeverOurOwnDialog) {
     ownSpec.topmost = true;
     WindowId own = desk.desk.NewWindow(ownSpec);
     desk.ctx.play.mainWindow = own;
-    ASSERT_TRUE(desk.screen.FindGameWindow());
-    EXPECT_EQ(desk.screen.gameWindow, behind);
+    ASSERT_TRUE(desk.screen.Locator().FindGameWindow());
+    EXPECT_EQ(desk.screen.Locator().GameWindow(), behind);
     desk.desk.SetForegroundWindow(desk.browser.Window());
-    ASSERT_TRUE(desk.screen.FindGameWindow());
-    EXPECT_EQ(desk.screen.gameWindow, desk.browser.Window());
-    EXPECT_EQ(desk.screen.discovery.lockedGameWindow, kNoWindow);  // no origin: no point test
+    ASSERT_TRUE(desk.screen.Locator().FindGameWindow());
+    EXPECT_EQ(desk.screen.Locator().GameWindow(), desk.browser.Window());
+    // no origin: no point test
+    EXPECT_EQ(desk.screen.Locator().Discovery().lockedGameWindow, kNoWindow);
 }
 
 TEST(FindGameWindow, LocksTheWindowUnderTheOriginAndKeepsItWhenCovered) {
     test::DiscoveryDesk desk;
     WindowId browser = desk.browser.Window();
-    desk.screen.GameOrigin = desk.OnWindow(300, 200);
-    ASSERT_TRUE(desk.screen.FindGameWindow());
-    EXPECT_EQ(desk.screen.discovery.lockedGameWindow, browser);
+    desk.screen.Locator().SetGameOriginForTest(desk.OnWindow(300, 200));
+    ASSERT_TRUE(desk.screen.Locator().FindGameWindow());
+    EXPECT_EQ(desk.screen.Locator().Discovery().lockedGameWindow, browser);
 
     // another acceptable window on top: the locked one is kept, unenumerated
     WindowId cover = simdesk::OpenToolWindow(desk.desk, Rect{0, 0, 1000, 900});
     desk.desk.SetForegroundWindow(cover);
-    ASSERT_TRUE(desk.screen.FindGameWindow());
-    EXPECT_EQ(desk.screen.gameWindow, browser);
+    ASSERT_TRUE(desk.screen.Locator().FindGameWindow());
+    EXPECT_EQ(desk.screen.Locator().GameWindow(), browser);
 }
 
 TEST(FindGameWindow, FailsWhenTheOriginLiesOnAnotherWindow) {
     test::DiscoveryDesk desk;
-    desk.screen.GameOrigin = desk.OnWindow(300, 200);
+    desk.screen.Locator().SetGameOriginForTest(desk.OnWindow(300, 200));
     // a small window over the origin point only
     Rect outer = desk.Outer();
-    Point at{outer.left + desk.screen.GameOrigin.x, outer.top + desk.screen.GameOrigin.y};
+    const Point origin = desk.screen.GetGameOrigin();
+    Point at{outer.left + origin.x, outer.top + origin.y};
     simdesk::OpenToolWindow(desk.desk, Rect{at.x - 5, at.y - 5, at.x + 100, at.y + 100});
-    EXPECT_FALSE(desk.screen.FindGameWindow());
-    EXPECT_EQ(desk.screen.gameWindow, kNoWindow);
-    EXPECT_EQ(desk.screen.discovery.lockedGameWindow, kNoWindow);
+    EXPECT_FALSE(desk.screen.Locator().FindGameWindow());
+    EXPECT_EQ(desk.screen.Locator().GameWindow(), kNoWindow);
+    EXPECT_EQ(desk.screen.Locator().Discovery().lockedGameWindow, kNoWindow);
 }
 
 TEST(FindGameWindow, MinimisedLockedWindowStartsAFreshChoice) {
     test::DiscoveryDesk desk;
     WindowId other = simdesk::OpenToolWindow(desk.desk, Rect{700, 500, 1250, 1000});
     desk.desk.SetForegroundWindow(desk.browser.Window());
-    desk.screen.GameOrigin = desk.OnWindow(300, 200);
-    ASSERT_TRUE(desk.screen.FindGameWindow());
-    ASSERT_EQ(desk.screen.discovery.lockedGameWindow, desk.browser.Window());
+    desk.screen.Locator().SetGameOriginForTest(desk.OnWindow(300, 200));
+    ASSERT_TRUE(desk.screen.Locator().FindGameWindow());
+    ASSERT_EQ(desk.screen.Locator().Discovery().lockedGameWindow, desk.browser.Window());
 
     desk.desk.ShowWindow(desk.browser.Window(), kShowMinimize);
     // the origin is known, so the new topmost candidate must pass the point
     // test, and the old lock still stands in its way
-    EXPECT_FALSE(desk.screen.FindGameWindow());
-    EXPECT_EQ(desk.screen.discovery.lockedGameWindow, kNoWindow);
+    EXPECT_FALSE(desk.screen.Locator().FindGameWindow());
+    EXPECT_EQ(desk.screen.Locator().Discovery().lockedGameWindow, kNoWindow);
     // with the origin forgotten, the other window is taken unlocked
-    desk.screen.GameOrigin = {0, 0};
-    ASSERT_TRUE(desk.screen.FindGameWindow());
-    EXPECT_EQ(desk.screen.gameWindow, other);
-    EXPECT_EQ(desk.screen.discovery.lockedGameWindow, kNoWindow);
+    desk.screen.Locator().SetGameOriginForTest({0, 0});
+    ASSERT_TRUE(desk.screen.Locator().FindGameWindow());
+    EXPECT_EQ(desk.screen.Locator().GameWindow(), other);
+    EXPECT_EQ(desk.screen.Locator().Discovery().lockedGameWindow, kNoWindow);
 }
 
 TEST(FindGameWindow, NoCandidateNoWindow) {
@@ -148,7 +152,7 @@ TEST(FindGameWindow, NoCandidateNoWindow) {
     simdesk::OpenTaskBar(d);
     Context ctx(d);
     GameScreen screen(ctx.ScreenDeps());
-    EXPECT_FALSE(screen.FindGameWindow());
+    EXPECT_FALSE(screen.Locator().FindGameWindow());
     EXPECT_FALSE(screen.HasGameWindow());
 }
 

@@ -172,10 +172,10 @@ TEST_F(SolverTest, FallbackOrder) {
     };
     const Case cases[] = {
         {{}, false, false, kNoPoint, false},
-        {{18}, false, false, kPressElement18, false},
-        {{17}, false, false, kPressElement17, false},
-        {{17, 18}, false, false, kPressElement18, false},
-        {{18}, true, false, kPressElement18, false},  // fewer than 36 daubs
+        {{18}, false, false, kTargetDrawAgain, false},
+        {{17}, false, false, kTargetFinishBar, false},
+        {{17, 18}, false, false, kTargetDrawAgain, false},
+        {{18}, true, false, kTargetDrawAgain, false},  // fewer than 36 daubs
         {{18}, true, true, kNoPoint, true},
         {{17}, true, false, kNoPoint, true},
     };

@@ -67,7 +67,7 @@ TEST_F(PlayScreenTest, ReadsBallsCardsAndGoals) {
     Print(GoalNumberAt(0), "4");
     Print(GoalNumberAt(11), "9");
 
-    Read(5);
+    Read(ScreenKind::kPlay);
     const auto& board = ctx_.reader.Board;
     ASSERT_EQ(board.size(), 42u);
     EXPECT_EQ(Numbers(board, 0, 6), "7 W _ 27 9 13");
@@ -105,7 +105,7 @@ TEST_F(PlayScreenTest, AnimationOrPendingResetThrowsTheCardAway) {
     for (bool animation : {false, true}) {
         if (animation) snap_.Paste(221, 444, 246);
         ctx_.play.cardResetPending = !animation;
-        ScreenState s = Read(5);
+        ScreenState s = Read(ScreenKind::kPlay);
         EXPECT_EQ(s[21], animation ? 'X' : '.');
         EXPECT_TRUE(ctx_.reader.Board.empty());
         EXPECT_TRUE(ctx_.reader.Goals.empty());
@@ -130,12 +130,12 @@ TEST_F(PlayScreenTest, ClaimRulesWithCompleteOnAndOff) {
                 g4 = CentreOf(At(kGoalBoxes[4])), leftArea = CentreOf(At(kLeftSideArea));
 
     ctx_.settings.complete = false;
-    Read(5);
+    Read(ScreenKind::kPlay);
     EXPECT_EQ(ctx_.reader.ClaimPoints, (std::vector<Point>{g4}));
     EXPECT_EQ(Numbers(ctx_.reader.Goals, 0, 12), "_ R 3 _ W 6 _ _ R R 2 _");
 
     ctx_.settings.complete = true;
-    Read(5);
+    Read(ScreenKind::kPlay);
     EXPECT_EQ(ctx_.reader.ClaimPoints, (std::vector<Point>{g1, g2, g4, leftArea}));
 }
 
@@ -150,11 +150,11 @@ TEST_F(PlayScreenTest, SideAreasWhenNoGoalIsWorthClaiming) {
         snap_.Fill({-15, 184, 81, 430}, 0xFFF3D6);
         snap_.Fill({530, 191, 617, 450}, 0xFFF3D6);
         snap_.Paste(c.picture, c.left, c.top);
-        Read(5);
+        Read(ScreenKind::kPlay);
         EXPECT_EQ(ctx_.reader.ClaimPoints, std::vector<Point>{CentreOf(At(c.area))}) << c.picture;
     }
     snap_.Fill({530, 191, 617, 450}, 0xFFF3D6);
-    Read(5);
+    Read(ScreenKind::kPlay);
     EXPECT_TRUE(ctx_.reader.ClaimPoints.empty());
 }
 
@@ -191,7 +191,7 @@ TEST_F(PlayScreenTest, CellDigitRules) {
         snap_.Dots({cx - 7, cy - 4, cx + 7, cy + 7}, 0x8B868B, c.greyDots);
         snap_.Dots({field.left, field.bottom - 2, field.right, field.bottom}, kRed, c.redDots);
         ctx_.storedCapture = snap_.Picture();
-        EXPECT_EQ(screen_.ReadCellDigit(At(field), c.goal), c.expected)
+        EXPECT_EQ(screen_.Reader().ReadCellDigit(At(field), c.goal), c.expected)
             << "\"" << c.what << "\" goal " << c.goal << " dark " << c.darkDots << " grey "
             << c.greyDots;
     }
@@ -203,7 +203,7 @@ TEST_F(PlayScreenTest, UnrecognisedGlyphsAreDropped) {
     // A speck left of the digit, no digit's shape.
     snap_.Fill({field.left + 2, field.top + 3, field.left + 4, field.top + 5}, kInk);
     ctx_.storedCapture = snap_.Picture();
-    EXPECT_EQ(screen_.ReadCellDigit(At(field), false), 5);
+    EXPECT_EQ(screen_.Reader().ReadCellDigit(At(field), false), 5);
 }
 
 TEST_F(PlayScreenTest, BallNumbers) {
@@ -216,7 +216,7 @@ TEST_F(PlayScreenTest, BallNumbers) {
         snap_.Fill(BallCellAt(0), 0x000000);
         Ball(0, c.text);
         ctx_.storedCapture = snap_.Picture();
-        EXPECT_EQ(screen_.ReadBallNumber(At(BallCellAt(0))), c.expected) << c.text;
+        EXPECT_EQ(screen_.Reader().ReadBallNumber(At(BallCellAt(0))), c.expected) << c.text;
     }
 }
 

@@ -17,14 +17,16 @@ namespace tk::test {
 
 class ReadingPassTest : public ::testing::Test {
 protected:
-    ReadingPassTest() { screen_.gameWindow = platform_.AddWindow(Rect{0, 0, 1399, 699}); }
+    ReadingPassTest() {
+        screen_.Locator().SetGameWindowForTest(platform_.AddWindow(Rect{0, 0, 1399, 699}));
+    }
 
     // One pass over the snapshot as it is now.
-    ScreenState Read(int kind, bool place = true) {
+    ScreenState Read(ScreenKind kind, bool place = true) {
         ctx_.storedCapture = snap_.Picture();
-        screen_.discovery.ScreenKind = kind;
-        screen_.GameOrigin = snap_.Origin();
-        if (place) screen_.PlaceDetectorRects();
+        screen_.Locator().SetScreenKindForTest(kind);
+        screen_.Locator().SetGameOriginForTest(snap_.Origin());
+        if (place) screen_.Reader().PlaceDetectorRects();
         ScreenState s = screen_.ReadLocatedScreen(false);
         EXPECT_EQ(s.size(), kScreenStateLength);
         return s;

@@ -9,14 +9,14 @@ namespace {
 using test::ReadingPassTest;
 
 TEST_F(ReadingPassTest, PlacesDetectorRectsFromTheOrigin) {
-    screen_.GameOrigin = Point{650, 120};
-    screen_.DetectorRects[24] = Rect{1, 2, 3, 4};
-    screen_.PlaceDetectorRects();
-    EXPECT_EQ(screen_.DetectorRects[0], (Rect{762, 92, 867, 116}));
-    EXPECT_EQ(screen_.DetectorRects[12], (Rect{41, 60, 467, 303}));
-    EXPECT_EQ(screen_.DetectorRects[23], (Rect{1190, 197, 1214, 222}));
-    EXPECT_EQ(screen_.DetectorRects[24], (Rect{0, 10, 0, 10}));
-    EXPECT_EQ(screen_.DetectorRects[25], (Rect{0, 10, 0, 10}));
+    screen_.Locator().SetGameOriginForTest(Point{650, 120});
+    screen_.Reader().SetDetectorRectForTest(24, Rect{1, 2, 3, 4});
+    screen_.Reader().PlaceDetectorRects();
+    EXPECT_EQ(screen_.Reader().DetectorRects()[0], (Rect{762, 92, 867, 116}));
+    EXPECT_EQ(screen_.Reader().DetectorRects()[12], (Rect{41, 60, 467, 303}));
+    EXPECT_EQ(screen_.Reader().DetectorRects()[23], (Rect{1190, 197, 1214, 222}));
+    EXPECT_EQ(screen_.Reader().DetectorRects()[24], (Rect{0, 10, 0, 10}));
+    EXPECT_EQ(screen_.Reader().DetectorRects()[25], (Rect{0, 10, 0, 10}));
     EXPECT_EQ(ctx_.reader.BoardCentre, (Point{949, 450}));
 }
 
@@ -24,7 +24,7 @@ TEST_F(ReadingPassTest, HeldButtonKeepsThePreviousResult) {
     // Before any full pass the held button gives the blank.
     EXPECT_EQ(screen_.ReadLocatedScreen(true), std::string(26, '.'));
     snap_.Paste(3011, 129, 326);
-    ASSERT_EQ(Shown(Read(4)), "3");
+    ASSERT_EQ(Shown(Read(ScreenKind::kDialog)), "3");
     ctx_.reader.PickList = {Point{1, 1}};
     snap_ = test::GameSnapshot();
     ctx_.storedCapture = snap_.Picture();
@@ -36,14 +36,14 @@ TEST_F(ReadingPassTest, HeldButtonKeepsThePreviousResult) {
 TEST_F(ReadingPassTest, KindsWithoutDetectorsShowNothingAndEmptyTheLists) {
     snap_.Paste(3011, 129, 326);
     snap_.Paste(175, 145, 1);
-    for (int kind : {2, 8}) {
+    for (ScreenKind kind : {ScreenKind::kIntro, ScreenKind::kSiteLoading}) {
         ctx_.reader.PickList = {Point{1, 1}};
         ctx_.reader.ColorPickList = {Point{1, 1}};
         ctx_.reader.Board.resize(42);
         ctx_.reader.Goals.resize(12);
         ctx_.reader.ClaimPoints = {Point{1, 1}};
         ctx_.play.cardResetPending = true;
-        EXPECT_EQ(Read(kind), std::string(26, '.')) << kind;
+        EXPECT_EQ(Read(kind), std::string(26, '.')) << int(kind);
         EXPECT_TRUE(ctx_.reader.PickList.empty());
         EXPECT_TRUE(ctx_.reader.ColorPickList.empty());
         EXPECT_TRUE(ctx_.reader.Board.empty());
@@ -70,9 +70,9 @@ TEST_F(ReadingPassTest, SiteButtonsMoveTheirRectangles) {
     for (const Case& c : cases) {
         snap_ = test::GameSnapshot();
         ASSERT_TRUE(snap_.Paste(c.button, c.left, c.top));
-        ScreenState s = Read(9);
+        ScreenState s = Read(ScreenKind::kSiteInterstitial);
         EXPECT_EQ(Shown(s), std::to_string(c.position)) << c.button;
-        EXPECT_EQ(screen_.DetectorRects[size_t(c.position)], At(c.moved)) << c.button;
+        EXPECT_EQ(screen_.Reader().DetectorRects()[size_t(c.position)], At(c.moved)) << c.button;
         // The image is taken from the moved rectangle.
         Bitmap expected;
         const Rect m = At(c.moved);
@@ -84,17 +84,17 @@ TEST_F(ReadingPassTest, SiteButtonsMoveTheirRectangles) {
 
 TEST_F(ReadingPassTest, MovedButtonIsSearchedOnlyInItsBoxAndRecapturedOnANewHit) {
     snap_.Paste(3001, -464, 385);
-    Read(9);
-    const Rect moved = screen_.DetectorRects[1];
+    Read(ScreenKind::kSiteInterstitial);
+    const Rect moved = screen_.Reader().DetectorRects()[1];
     // The button moves within the area discovery gave: the next pass
     // without placement looks only in the box, and misses it.
     snap_ = test::GameSnapshot();
     snap_.Paste(3001, -400, 420);
-    EXPECT_EQ(Shown(Read(9, false)), "");
-    EXPECT_EQ(screen_.DetectorRects[1], moved);
+    EXPECT_EQ(Shown(Read(ScreenKind::kSiteInterstitial, false)), "");
+    EXPECT_EQ(screen_.Reader().DetectorRects()[1], moved);
     // Placed again, it is found, and the stale image is replaced.
     ctx_.pictures.ElementImages[1] = Bitmap(2, 2);
-    EXPECT_EQ(Shown(Read(9)), "1");
+    EXPECT_EQ(Shown(Read(ScreenKind::kSiteInterstitial)), "1");
     EXPECT_EQ(ctx_.pictures.ElementImages[1].Width(), 141);
 }
 
@@ -115,8 +115,8 @@ TEST_F(ReadingPassTest, DialogButtonsAreToldApartByPlace) {
     for (const Case& c : cases) {
         snap_ = test::GameSnapshot();
         for (const auto& b : c.buttons) ASSERT_TRUE(snap_.Paste(b[0], b[1], b[2]));
-        EXPECT_EQ(Shown(Read(4)), c.shown) << c.buttons[0][0];
-        EXPECT_EQ(screen_.DetectorRects[16], screen_.DetectorRects[10]);
+        EXPECT_EQ(Shown(Read(ScreenKind::kDialog)), c.shown) << c.buttons[0][0];
+        EXPECT_EQ(screen_.Reader().DetectorRects()[16], screen_.Reader().DetectorRects()[10]);
     }
 }
 
@@ -124,10 +124,10 @@ TEST_F(ReadingPassTest, PanelElementsAreSearchedOnlyWithTheCloseCross) {
     snap_.Paste(216, 166, 112);
     snap_.Paste(214, 357, 226);
     ctx_.reader.ColorPickList = {Point{1, 1}};
-    EXPECT_EQ(Shown(Read(4)), "");
+    EXPECT_EQ(Shown(Read(ScreenKind::kDialog)), "");
     EXPECT_TRUE(ctx_.reader.ColorPickList.empty());
     // Kind 5 never looks for them either.
-    EXPECT_EQ(Shown(Read(5)), "");
+    EXPECT_EQ(Shown(Read(ScreenKind::kPlay)), "");
 }
 
 TEST_F(ReadingPassTest, SideBarFallsBackToColours) {
@@ -140,11 +140,12 @@ TEST_F(ReadingPassTest, SideBarFallsBackToColours) {
         snap_ = test::GameSnapshot();
         snap_.Dots(area, 0xEFEFEF, c.grey);
         snap_.Dots({area.left, area.top + 4, area.right, area.bottom}, 0xF5D300, c.yellow);
-        EXPECT_EQ(Read(5)[18], c.shown ? 'X' : '.') << c.grey << " grey, " << c.yellow << " yellow";
+        EXPECT_EQ(Read(ScreenKind::kPlay)[18], c.shown ? 'X' : '.')
+            << c.grey << " grey, " << c.yellow << " yellow";
     }
     snap_ = test::GameSnapshot();
     snap_.Paste(176, 145, 1);
-    EXPECT_EQ(Read(5)[18], 'X');
+    EXPECT_EQ(Read(ScreenKind::kPlay)[18], 'X');
 }
 
 TEST_F(ReadingPassTest, PlayScreenElements) {
@@ -153,18 +154,18 @@ TEST_F(ReadingPassTest, PlayScreenElements) {
     snap_.Fill({551, 509, 660, 538}, 0xD9A21E);
     snap_.Paste(222, 558, 512);
     snap_.Paste(175, 145, 1);
-    EXPECT_EQ(Shown(Read(5)), "2 17 18 23");
+    EXPECT_EQ(Shown(Read(ScreenKind::kPlay)), "2 17 18 23");
 }
 
 TEST_F(ReadingPassTest, ElementImagesAreThoseOfTheFirstSighting) {
     snap_.Paste(3011, 129, 326);
-    Read(4);
+    Read(ScreenKind::kDialog);
     const Bitmap first = ctx_.pictures.ElementImages[3];
-    const Rect r = screen_.DetectorRects[3];
+    const Rect r = screen_.Reader().DetectorRects()[3];
     ASSERT_EQ(first.Width(), r.Width());
     ASSERT_EQ(first.Height(), r.Height());
     snap_.Picture().SetPixel(r.left, r.top, Rgb(0x123456));
-    Read(4);
+    Read(ScreenKind::kDialog);
     EXPECT_EQ(ctx_.pictures.ElementImages[3], first);
     for (size_t i = 0; i < 26; ++i)
         if (i != 3) {

@@ -18,7 +18,7 @@ constexpr int kGemOffset = 12;
 constexpr int kBlinkingPaints = 5;
 // Screen states reach at least this far: the painter reads positions up
 // to 18.
-constexpr size_t kShortestState = kDrawAgainPosition + 1;
+constexpr size_t kShortestState = StatePos::kDrawAgain + 1;
 
 }  // namespace
 
@@ -81,14 +81,14 @@ void NorvaneDisplay::DrawShownPicture(Bitmap& panel) const {
     const ScreenPictures& pictures = pictures_;
     // A button or dialog element on screen: the first one, which is what
     // the engine acts on.
-    for (size_t i = 0; i <= kPlayAgainPosition; ++i) {
+    for (size_t i = 0; i <= StatePos::kPlayAgain; ++i) {
         if (ElementShown(screenState_, i)) {
             DrawTransparent(panel, pictures.ElementImages[i], elementPos_[i].x, elementPos_[i].y);
             return;
         }
     }
     // The play screen's own elements, when the hint names one of them.
-    for (size_t i = kPlayAgainPosition; i <= kDrawAgainPosition; ++i) {
+    for (size_t i = StatePos::kPlayAgain; i <= StatePos::kDrawAgain; ++i) {
         if (ElementShown(screenState_, i) && hintPoints_[0] == elementPos_[i]) {
             DrawTransparent(panel, pictures.ElementImages[i], elementPos_[i].x, elementPos_[i].y);
             return;

@@ -147,17 +147,20 @@ AutoPlayReport AutoPlaySession::Run() {
         readScreen = p.game.Screen();
         simgame::GameTruth truth = simgame::TruthOf(p.game, shot);
         ++report.readings;
-        const int kind = p.program.screen.discovery.ScreenKind;
-        readInFull = !((kind == 8 || kind == 9) && truth.kind != kind && truth.kind != 0);
+        const ScreenKind locatedKind = p.program.screen.Locator().Kind();
+        const int kind = int(locatedKind);
+        const bool atSite = locatedKind == ScreenKind::kSiteLoading ||
+                            locatedKind == ScreenKind::kSiteInterstitial;
+        readInFull = !(atSite && truth.kind != kind && truth.kind != 0);
         if (!readInFull) {
             ++report.searching;
             return;
         }
-        const bool located = p.program.screen.discovery.gameFound;
+        const bool located = p.program.screen.Locator().GameFound();
         const ReaderLists& r = p.program.ctx.reader;
         std::string wrong;
         if ((located ? kind : 0) != truth.kind) wrong += " kind";
-        if (located && !(p.program.screen.GameOrigin == truth.origin)) wrong += " origin";
+        if (located && !(p.program.screen.GetGameOrigin() == truth.origin)) wrong += " origin";
         if (state != truth.state) wrong += " state";
         if (r.PickList != truth.pickList) wrong += " pick-list";
         if (r.ColorPickList != truth.colorPickList) wrong += " colour-pick-list";

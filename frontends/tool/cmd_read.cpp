@@ -76,8 +76,9 @@ bool LocateAsMonitoringWould(sim::SimPlatform& platform, GameScreen& screen) {
     bool located = false;
     for (int ask = 0; ask < 7; ++ask) {
         located = screen.FindGame();
-        int kind = screen.discovery.ScreenKind;
-        if (located && kind != 8 && kind != 9) return true;
+        const ScreenKind kind = screen.Locator().Kind();
+        if (located && kind != ScreenKind::kSiteLoading && kind != ScreenKind::kSiteInterstitial)
+            return true;
         platform.RunFor(500);
     }
     return located;
@@ -110,11 +111,11 @@ int CmdRead(const Words& words) {
     window.Show(picture);
     bool located = LocateAsMonitoringWould(platform, screen);
     ScreenState state = screen.BuildScreenState();
-    located = located && screen.discovery.gameFound;
+    located = located && screen.Locator().GameFound();
 
     simgame::GameTruth read;
-    read.kind = located ? screen.discovery.ScreenKind : 0;
-    read.origin = located ? screen.GameOrigin : Point{0, 0};
+    read.kind = located ? int(screen.Locator().Kind()) : 0;
+    read.origin = located ? screen.GetGameOrigin() : Point{0, 0};
     read.state = state;
     read.pickList = ctx.reader.PickList;
     read.colorPickList = ctx.reader.ColorPickList;

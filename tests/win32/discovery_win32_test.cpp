@@ -99,12 +99,12 @@ TEST_F(DiscoveryWin32Test, FindsTheMarkerAndLocksTheWindow) {
     bool found = false;
     for (int i = 0; i < 6 && !found; ++i) found = screen.FindGame();
     ASSERT_TRUE(found);
-    EXPECT_EQ(screen.gameWindow, Top());
-    EXPECT_EQ(screen.discovery.ScreenKind, 2);
-    EXPECT_EQ(screen.GameOrigin, (Point{kPageLeft + kMarkerX, kPageTop + kMarkerY}));
+    EXPECT_EQ(screen.Locator().GameWindow(), Top());
+    EXPECT_EQ(screen.Locator().Kind(), ScreenKind::kIntro);
+    EXPECT_EQ(screen.GetGameOrigin(), (Point{kPageLeft + kMarkerX, kPageTop + kMarkerY}));
     // with the origin known the next call confirms the window under it
     ASSERT_TRUE(screen.FindGame());
-    EXPECT_EQ(screen.discovery.lockedGameWindow, Top());
+    EXPECT_EQ(screen.Locator().Discovery().lockedGameWindow, Top());
     EXPECT_TRUE(screen.IsGameInFront());
 }
 
