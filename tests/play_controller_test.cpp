@@ -22,7 +22,7 @@ using sim::SimPlatform;
 
 // The simulated game in Chrome, when wanted.
 struct GameOnDesk {
-    GameOnDesk(SimPlatform& desk, simgame::GameScreen start, uint32_t seed)
+    GameOnDesk(SimPlatform& desk, simgame::LottoScreen start, uint32_t seed)
         : browser(desk, simdesk::BrowserKind::kChrome,
                   simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 20, 20, 848, 600)),
           game(seed),
@@ -37,7 +37,7 @@ struct GameOnDesk {
 // The program's window to the right of the browser, with its AutoPlay
 // button, and the controller started as the window starts it.
 struct Rig {
-    explicit Rig(bool withGame, simgame::GameScreen start = simgame::GameScreen::kStartDialog, uint32_t seed = 7) {
+    explicit Rig(bool withGame, simgame::LottoScreen start = simgame::LottoScreen::kStartDialog, uint32_t seed = 7) {
         if (withGame) game = std::make_unique<GameOnDesk>(desk, start, seed);
         mainWindow = desk.NewWindow(sim::SimWindowSpec{"#32770", "Ticketeer", Rect{1000, 100, 1240, 500}});
         autoPlayButton = desk.NewWindow(
@@ -122,7 +122,7 @@ TEST(PlayController, TheBugReportWindowSilencesMonitoring) {
 }
 
 TEST(PlayController, AutoPlayPlaysAndCountsEachGame) {
-    Rig r(true, simgame::GameScreen::kGameOver);
+    Rig r(true, simgame::LottoScreen::kGameOver);
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
     ASSERT_TRUE(r.ctx.play.autoPlay);
@@ -141,7 +141,7 @@ TEST(PlayController, AutoPlayPlaysAndCountsEachGame) {
 }
 
 TEST(PlayController, ThePlayTimeLimitStopsAtTheNextGameOverAndRestartResetsIt) {
-    Rig r(true, simgame::GameScreen::kTally);
+    Rig r(true, simgame::LottoScreen::kTally);
     r.ctx.settings.playTime = 0;
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
@@ -150,24 +150,24 @@ TEST(PlayController, ThePlayTimeLimitStopsAtTheNextGameOverAndRestartResetsIt) {
     EXPECT_FALSE(r.ctx.settings.alwaysPlayAgain);
     EXPECT_FALSE(r.Armed(kTimerPlayLimit));
     ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 60000));
-    EXPECT_EQ(r.game->game.Screen(), simgame::GameScreen::kGameOver);  // Play Again not pressed
+    EXPECT_EQ(r.game->game.Screen(), simgame::LottoScreen::kGameOver);  // Play Again not pressed
     EXPECT_TRUE(r.ctx.settings.alwaysPlayAgain);  // stopping put it back
     EXPECT_FALSE(r.host.autoPlayLook);
     r.controller.OnAutoPlay();
     EXPECT_TRUE(r.Armed(kTimerPlayLimit));
     r.desk.RunFor(5000);
     EXPECT_TRUE(r.ctx.play.autoPlay);
-    EXPECT_NE(r.game->game.Screen(), simgame::GameScreen::kGameOver);  // the next game started
+    EXPECT_NE(r.game->game.Screen(), simgame::LottoScreen::kGameOver);  // the next game started
 }
 
 TEST(PlayController, NeverStopWithPlayAgainOffStopsAtTheFirstGameOver) {
-    Rig r(true, simgame::GameScreen::kTally);
+    Rig r(true, simgame::LottoScreen::kTally);
     r.ctx.settings.playTime = 6;
     r.ctx.settings.alwaysPlayAgain = false;
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
     ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 60000));
-    EXPECT_EQ(r.game->game.Screen(), simgame::GameScreen::kGameOver);
+    EXPECT_EQ(r.game->game.Screen(), simgame::LottoScreen::kGameOver);
     EXPECT_FALSE(r.ctx.settings.alwaysPlayAgain);
 }
 
@@ -181,7 +181,7 @@ TEST(PlayController, HoldingTheButtonStillStopsAutoPlayExceptOverTheAutoPlayButt
     };
     for (const Case& c : {Case{"still", false, false, true}, Case{"over the button", true, false, false},
                           Case{"moving", false, true, false}, Case{"still, tick wrapping", false, false, true, true}}) {
-        Rig r(true, simgame::GameScreen::kIntro);
+        Rig r(true, simgame::LottoScreen::kIntro);
         if (c.tickWraps) r.desk.SetTick(0xFFFFFFFFu - 4000u);
         r.desk.RunFor(3000);
         r.controller.OnAutoPlay();
@@ -198,7 +198,7 @@ TEST(PlayController, HoldingTheButtonStillStopsAutoPlayExceptOverTheAutoPlayButt
 
 TEST(PlayController, PlayHintPlaysOneMoveWithoutNudgingThePointerThenStops) {
     for (bool tickWraps : {false, true}) {
-        Rig r(true, simgame::GameScreen::kStartDialog);
+        Rig r(true, simgame::LottoScreen::kStartDialog);
         r.desk.RunFor(3000);
         ASSERT_TRUE(r.screen.IsGameAreaKnown());
         if (tickWraps) r.desk.SetTick(0xFFFFFFFFu - 300u);
@@ -219,7 +219,7 @@ TEST(PlayController, PlayHintPlaysOneMoveWithoutNudgingThePointerThenStops) {
 }
 
 TEST(PlayController, LosingTheGameWindowStopsAutoPlayAndNothingRestartsIt) {
-    Rig r(true, simgame::GameScreen::kIntro);
+    Rig r(true, simgame::LottoScreen::kIntro);
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
     ASSERT_TRUE(r.ctx.play.autoPlay);
@@ -234,10 +234,10 @@ TEST(PlayController, LosingTheGameWindowStopsAutoPlayAndNothingRestartsIt) {
 
 TEST(PlayController, ShowHintWaitsForTheSolverOnThePlayScreenAndNeverClicks) {
     struct Case {
-        simgame::GameScreen screen;
+        simgame::LottoScreen screen;
         bool solver;
     };
-    for (const Case& c : {Case{simgame::GameScreen::kStartDialog, false}, Case{simgame::GameScreen::kPlay, true}}) {
+    for (const Case& c : {Case{simgame::LottoScreen::kStartDialog, false}, Case{simgame::LottoScreen::kPlay, true}}) {
         Rig r(true, c.screen);
         r.ctx.settings.alwaysHint = false;
         r.desk.RunFor(3000);
@@ -262,7 +262,7 @@ TEST(PlayController, MinimisingToTheTrayHidesOnce100msLater) {
 }
 
 TEST(PlayController, TheGameComesBackToFrontAfterItsGracePeriodButNotWhileHeld) {
-    Rig r(true, simgame::GameScreen::kIntro);
+    Rig r(true, simgame::LottoScreen::kIntro);
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
     r.desk.RunFor(600);
@@ -283,7 +283,7 @@ TEST(PlayController, TheGameComesBackToFrontAfterItsGracePeriodButNotWhileHeld) 
 }
 
 TEST(PlayController, TheElapsedTimeShowsOnlyAfterTheFirstMinute) {
-    Rig r(true, simgame::GameScreen::kIntro);
+    Rig r(true, simgame::LottoScreen::kIntro);
     r.desk.RunFor(3000);
     r.controller.OnAutoPlay();
     r.desk.RunFor(50000);
@@ -296,18 +296,18 @@ TEST(PlayController, TheElapsedTimeShowsOnlyAfterTheFirstMinute) {
 TEST(PlayController, PlayHintStepsPastEmptyListsAndGivesUpAfterThreeSeconds) {
     struct Case {
         const char* name;
-        simgame::GameScreen jumpTo;  // where the game is when Play Hint is pressed
+        simgame::LottoScreen jumpTo;  // where the game is when Play Hint is pressed
         uint64_t pressAt;
         size_t clicks;
     };
     // Page loading and the intro offer nothing to click for 4.5 s; the
     // intro pressed late gives way to the start dialog within the 3 s.
-    for (const Case& c : {Case{"loading", simgame::GameScreen::kSiteLoading, 3000, 0},
-                          Case{"end of the intro", simgame::GameScreen::kIntro, 2000, 1}}) {
-        Rig r(true, simgame::GameScreen::kIntro);
+    for (const Case& c : {Case{"loading", simgame::LottoScreen::kSiteLoading, 3000, 0},
+                          Case{"end of the intro", simgame::LottoScreen::kIntro, 2000, 1}}) {
+        Rig r(true, simgame::LottoScreen::kIntro);
         r.ctx.settings.alwaysHint = false;
         r.desk.RunFor(c.pressAt);
-        if (c.jumpTo != simgame::GameScreen::kIntro) r.game->game.JumpTo(c.jumpTo);
+        if (c.jumpTo != simgame::LottoScreen::kIntro) r.game->game.JumpTo(c.jumpTo);
         ASSERT_TRUE(r.screen.IsGameAreaKnown()) << c.name;
         const uint64_t pressed = r.desk.Now();
         r.desk.ClearInputLog();
@@ -334,7 +334,7 @@ TEST(PlayController, PlayHintStepsPastEmptyListsAndGivesUpAfterThreeSeconds) {
 }
 
 TEST(PlayController, PlayHintOnThePlayScreenWaitsForTheSolverThenClicksItsPoint) {
-    Rig r(true, simgame::GameScreen::kPlay);
+    Rig r(true, simgame::LottoScreen::kPlay);
     r.ctx.settings.alwaysHint = false;
     r.desk.RunFor(3000);
     ASSERT_TRUE(r.screen.IsGameAreaKnown());
@@ -354,7 +354,7 @@ TEST(PlayController, PlayHintOnThePlayScreenWaitsForTheSolverThenClicksItsPoint)
 }
 
 TEST(PlayController, ASolverPollFinishingAfterAutoPlayStoppedOnlyMakesTheControllerReady) {
-    Rig r(true, simgame::GameScreen::kPlay);
+    Rig r(true, simgame::LottoScreen::kPlay);
     r.ctx.settings.alwaysHint = false;
     r.desk.SetThreadDelay(5000);  // the solver takes its time
     r.desk.RunFor(3000);

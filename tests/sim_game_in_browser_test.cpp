@@ -18,7 +18,7 @@ struct Desk {
                                 simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 60, 40, 848, 600)};
     LottoGame game;
     simdesk::GameInBrowser shown;
-    explicit Desk(GameScreen screen) : game(5), shown(desktop, browser, game, 5) { game.JumpTo(screen); }
+    explicit Desk(LottoScreen screen) : game(5), shown(desktop, browser, game, 5) { game.JumpTo(screen); }
 
     Point PageToScreen(Point p) {
         Rect r;
@@ -41,7 +41,7 @@ struct Desk {
 };
 
 TEST(SimGameInBrowser, TheScreenShowsTheGameWhereTheTruthPutsIt) {
-    Desk d(GameScreen::kStartDialog);
+    Desk d(LottoScreen::kStartDialog);
     Bitmap shot = d.Capture();
     GameTruth t = TruthOf(d.game, ShotConditions{d.browser.PageOrigin(), true, 100});
     Point found;
@@ -50,18 +50,18 @@ TEST(SimGameInBrowser, TheScreenShowsTheGameWhereTheTruthPutsIt) {
 }
 
 TEST(SimGameInBrowser, AUserClickOnAButtonPlaysItAndOneElsewhereDoesNothing) {
-    Desk d(GameScreen::kStartDialog);
+    Desk d(LottoScreen::kStartDialog);
     d.UserClicks(Point{20, 580});
-    EXPECT_EQ(d.game.Screen(), GameScreen::kStartDialog);
+    EXPECT_EQ(d.game.Screen(), LottoScreen::kStartDialog);
     ASSERT_EQ(d.game.Clicks().size(), 1u);
     EXPECT_EQ(d.game.Clicks().back().hit, ClickHit::kNothing);
     d.UserClicks(CentreOf(DetectorRect(3, kDialogOrigin)));
-    EXPECT_EQ(d.game.Screen(), GameScreen::kPlay);
+    EXPECT_EQ(d.game.Screen(), LottoScreen::kPlay);
     EXPECT_EQ(d.game.Clicks().back().hit, ClickHit::kButton);
 }
 
 TEST(SimGameInBrowser, ThePointerLightsTheButtonUnderIt) {
-    Desk d(GameScreen::kGameOver);
+    Desk d(LottoScreen::kGameOver);
     const YellowButton* b = FindYellowButton(16);
     d.desktop.UserMoveTo(d.PageToScreen(Point{kDialogOrigin.x + b->normal.x + 30, kDialogOrigin.y + b->normal.y + 5}));
     EXPECT_TRUE(d.game.ButtonLit(16));
@@ -72,17 +72,17 @@ TEST(SimGameInBrowser, ThePointerLightsTheButtonUnderIt) {
 }
 
 TEST(SimGameInBrowser, TheGamesTimeFollowsTheDesktopsClock) {
-    Desk d(GameScreen::kIntro);
+    Desk d(LottoScreen::kIntro);
     d.desktop.RunFor(2900);
     d.Capture();
-    EXPECT_EQ(d.game.Screen(), GameScreen::kIntro);
+    EXPECT_EQ(d.game.Screen(), LottoScreen::kIntro);
     d.desktop.RunFor(100);
     d.Capture();
-    EXPECT_EQ(d.game.Screen(), GameScreen::kStartDialog);
+    EXPECT_EQ(d.game.Screen(), LottoScreen::kStartDialog);
 }
 
 TEST(SimGameInBrowser, AnUnchangedPageIsShownAgainAndAnyChangeRepaintsIt) {
-    Desk d(GameScreen::kStartDialog);
+    Desk d(LottoScreen::kStartDialog);
     d.desktop.RunFor(100);
     Bitmap first = d.Capture();
     d.desktop.RunFor(500);
@@ -97,7 +97,7 @@ TEST(SimGameInBrowser, AnUnchangedPageIsShownAgainAndAnyChangeRepaintsIt) {
 
     d.UserClicks(start);
     d.desktop.RunFor(100);
-    EXPECT_EQ(d.game.Screen(), GameScreen::kPlay);
+    EXPECT_EQ(d.game.Screen(), LottoScreen::kPlay);
     EXPECT_FALSE(d.Capture() == lit);
 }
 

@@ -43,8 +43,8 @@ std::vector<std::string> SceneNames() {
 }
 
 bool IsPickPanel(const simgame::LottoGame& g) {
-    return g.Screen() == simgame::GameScreen::kTilePanel || g.Screen() == simgame::GameScreen::kCharacterPanel ||
-           g.Screen() == simgame::GameScreen::kBoxPanel;
+    return g.Screen() == simgame::LottoScreen::kTilePanel || g.Screen() == simgame::LottoScreen::kCharacterPanel ||
+           g.Screen() == simgame::LottoScreen::kBoxPanel;
 }
 
 void CheckMarkers(const GameFrame& f) {
@@ -62,7 +62,7 @@ void CheckMarkers(const GameFrame& f) {
     int W = shot.Width() - 1;
     Point icon;
     bool iconSeen = FindIn(shot, kHomeIcon, Rect{W - 60, 70, W, 375}, icon);
-    EXPECT_EQ(iconSeen, f.game.Screen() != simgame::GameScreen::kSiteInterstitial);
+    EXPECT_EQ(iconSeen, f.game.Screen() != simgame::LottoScreen::kSiteInterstitial);
     Point iconFound{f.shot.pageOrigin.x + simgame::kHomeIconFound.x, f.shot.pageOrigin.y + simgame::kHomeIconFound.y};
     if (iconSeen) {
         EXPECT_EQ(icon, iconFound);
@@ -102,16 +102,16 @@ void CheckPickLists(const GameFrame& f) {
         tileRows.push_back(simgame::TileRow(r, o));
     }
     switch (f.game.Screen()) {
-        case simgame::GameScreen::kPyramid:
+        case simgame::LottoScreen::kPyramid:
             EXPECT_EQ(RowSearch(shot, 211, 25, pyramidRows), f.truth.pickList);
             break;
-        case simgame::GameScreen::kTilePanel:
+        case simgame::LottoScreen::kTilePanel:
             EXPECT_EQ(RowSearch(shot, 217, 75, tileRows), f.truth.colorPickList);
             break;
-        case simgame::GameScreen::kCharacterPanel:
+        case simgame::LottoScreen::kCharacterPanel:
             EXPECT_EQ(RowSearch(shot, 215, 75, {simgame::CharacterPanelArea(o)}), f.truth.colorPickList);
             break;
-        case simgame::GameScreen::kBoxPanel: {
+        case simgame::LottoScreen::kBoxPanel: {
             std::vector<Point> free;
             bool settling = CountIn(shot, 0x01ED00, 15, simgame::At(o, 171, 170, 463, 355)) > 0;
             for (int i = 0; i < simgame::kColourBoxes && !settling; ++i) {
@@ -131,13 +131,13 @@ void CheckPickLists(const GameFrame& f) {
     }
     // the reader's tiles and panels are found nowhere else
     if (f.truth.kind == 3 || f.truth.kind == 4 || f.truth.kind == 5 || f.truth.kind == 9) {
-        if (f.game.Screen() != simgame::GameScreen::kPyramid) {
+        if (f.game.Screen() != simgame::LottoScreen::kPyramid) {
             EXPECT_TRUE(RowSearch(shot, 211, 25, pyramidRows).empty());
         }
-        if (f.game.Screen() != simgame::GameScreen::kTilePanel) {
+        if (f.game.Screen() != simgame::LottoScreen::kTilePanel) {
             EXPECT_TRUE(RowSearch(shot, 217, 75, tileRows).empty());
         }
-        if (f.game.Screen() != simgame::GameScreen::kCharacterPanel) {
+        if (f.game.Screen() != simgame::LottoScreen::kCharacterPanel) {
             EXPECT_TRUE(RowSearch(shot, 215, 75, {simgame::CharacterPanelArea(o)}).empty());
         }
     }

@@ -33,15 +33,15 @@ TEST(SimGameRules, ScreensThatMoveOnByThemselves) {
     struct Case {
         const char* scene;
         int ms;
-        GameScreen next;
+        LottoScreen next;
     } cases[] = {
-        {"intro", 3000, GameScreen::kStartDialog},
-        {"site-loading", 1500, GameScreen::kIntro},
-        {"site-interstitial", 15000, GameScreen::kSiteLoading},
+        {"intro", 3000, LottoScreen::kStartDialog},
+        {"site-loading", 1500, LottoScreen::kIntro},
+        {"site-interstitial", 15000, LottoScreen::kSiteLoading},
     };
     for (const auto& c : cases) {
         LottoGame g = At(c.scene);
-        GameScreen before = g.Screen();
+        LottoScreen before = g.Screen();
         g.Advance(c.ms - 1);
         EXPECT_EQ(g.Screen(), before) << c.scene;
         g.Advance(1);
@@ -113,7 +113,7 @@ TEST(SimGameRules, AFullCardsBadgeIsCollectedFromItsSideAreasCentre) {
         // the centre lies on a goal box: the first click claims that goal
         EXPECT_EQ(g.Click(centre), ClickHit::kGoalBox);
         EXPECT_EQ(g.Click(centre), ClickHit::kBadge);
-        EXPECT_EQ(g.Screen(), GameScreen::kBonusOffer);
+        EXPECT_EQ(g.Screen(), LottoScreen::kBonusOffer);
         EXPECT_FALSE(g.BadgeShown(side));
     }
 }

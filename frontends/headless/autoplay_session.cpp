@@ -107,8 +107,8 @@ AutoPlayReport AutoPlaySession::Run() {
     // after the screen changed, or after a reading that was still looking
     // for the new screen's markers, was made blind.
     uint64_t lastProgress = desk.Now();
-    simgame::GameScreen lastScreen = p.game.Screen();
-    simgame::GameScreen readScreen = p.game.Screen();
+    simgame::LottoScreen lastScreen = p.game.Screen();
+    simgame::LottoScreen readScreen = p.game.Screen();
     bool readInFull = false;
     auto takeClicks = [&] {
         for (const simgame::ClickRecord& c : p.game.Clicks()) {

@@ -35,7 +35,7 @@ void WritePicture(const std::string& path, const Bitmap& picture) {
 simgame::LottoGame PlaySeededGame(uint32_t seed, simgame::LottoGame& before) {
     simgame::LottoGame game(seed);
     Random rng(seed + 99);
-    auto wanted = simgame::GameScreen(rng.Index(size_t(simgame::GameScreen::kSiteLoading) + 1));
+    auto wanted = simgame::LottoScreen(rng.Index(size_t(simgame::LottoScreen::kSiteLoading) + 1));
     int least = int(rng.Index(200));
     before = game;
     for (int i = 0; i < 5000 && (i < least || game.Screen() != wanted); ++i) {

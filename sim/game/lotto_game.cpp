@@ -22,33 +22,33 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-const char* ScreenName(GameScreen s) {
+const char* ScreenName(LottoScreen s) {
     switch (s) {
-        case GameScreen::kIntro: return "intro";
-        case GameScreen::kStartDialog: return "start";
-        case GameScreen::kPlay: return "play";
-        case GameScreen::kBonusOffer: return "bonus-offer";
-        case GameScreen::kTilePanel: return "tile-panel";
-        case GameScreen::kCharacterPanel: return "character-panel";
-        case GameScreen::kBoxPanel: return "box-panel";
-        case GameScreen::kPyramid: return "pyramid";
-        case GameScreen::kBonusResult: return "bonus-result";
-        case GameScreen::kExtraDrawOffer: return "extra-draw-offer";
-        case GameScreen::kTally: return "tally";
-        case GameScreen::kGameOver: return "game-over";
-        case GameScreen::kSiteInterstitial: return "site-interstitial";
-        case GameScreen::kSiteLoading: return "site-loading";
+        case LottoScreen::kIntro: return "intro";
+        case LottoScreen::kStartDialog: return "start";
+        case LottoScreen::kPlay: return "play";
+        case LottoScreen::kBonusOffer: return "bonus-offer";
+        case LottoScreen::kTilePanel: return "tile-panel";
+        case LottoScreen::kCharacterPanel: return "character-panel";
+        case LottoScreen::kBoxPanel: return "box-panel";
+        case LottoScreen::kPyramid: return "pyramid";
+        case LottoScreen::kBonusResult: return "bonus-result";
+        case LottoScreen::kExtraDrawOffer: return "extra-draw-offer";
+        case LottoScreen::kTally: return "tally";
+        case LottoScreen::kGameOver: return "game-over";
+        case LottoScreen::kSiteInterstitial: return "site-interstitial";
+        case LottoScreen::kSiteLoading: return "site-loading";
     }
     return "?";
 }
 
-int KindOf(GameScreen s) {
+int KindOf(LottoScreen s) {
     switch (s) {
-        case GameScreen::kIntro: return 2;
-        case GameScreen::kPyramid: return 3;
-        case GameScreen::kPlay: return 5;
-        case GameScreen::kSiteInterstitial: return 9;
-        case GameScreen::kSiteLoading: return 8;
+        case LottoScreen::kIntro: return 2;
+        case LottoScreen::kPyramid: return 3;
+        case LottoScreen::kPlay: return 5;
+        case LottoScreen::kSiteInterstitial: return 9;
+        case LottoScreen::kSiteLoading: return 8;
         default: return 4;
     }
 }
@@ -101,18 +101,18 @@ void LottoGame::Draw() {
     animateMs_ = kDrawAnimationMs;
 }
 
-void LottoGame::GoTo(GameScreen s) {
+void LottoGame::GoTo(LottoScreen s) {
     screen_ = s;
     screenMs_ = 0;
     settleMs_ = 0;
-    if (s == GameScreen::kGameOver) ++gamesFinished_;
+    if (s == LottoScreen::kGameOver) ++gamesFinished_;
 }
 
-void LottoGame::EnterPickScreen(GameScreen s) {
+void LottoGame::EnterPickScreen(LottoScreen s) {
     GoTo(s);
     for (int r = 0; r < kPickRows; ++r)
         for (int i = 0; i < 8; ++i) {
-            int n = s == GameScreen::kPyramid ? PyramidRowTiles(r) : TileRowTiles(r);
+            int n = s == LottoScreen::kPyramid ? PyramidRowTiles(r) : TileRowTiles(r);
             closed_[r][i] = i < n;
         }
     pickedPanel_ = -1;
@@ -151,23 +151,23 @@ void LottoGame::Advance(int ms) {
         settleMs_ -= ms;
         if (settleMs_ <= 0) {
             settleMs_ = 0;
-            if (screen_ == GameScreen::kBoxPanel && settleBox_ >= 0) {
+            if (screen_ == LottoScreen::kBoxPanel && settleBox_ >= 0) {
                 boxes_[settleBox_] = BoxLook(1 + int(rng_.Index(3)));
                 settleBox_ = -1;
                 if (++boxPicks_ == 3) pickDone_ = true;
             }
-            if (pickDone_) GoTo(GameScreen::kBonusResult);
+            if (pickDone_) GoTo(LottoScreen::kBonusResult);
         }
     }
     switch (screen_) {
-        case GameScreen::kIntro:
-            if (screenMs_ >= kIntroMs) GoTo(GameScreen::kStartDialog);
+        case LottoScreen::kIntro:
+            if (screenMs_ >= kIntroMs) GoTo(LottoScreen::kStartDialog);
             break;
-        case GameScreen::kSiteLoading:
-            if (screenMs_ >= kLoadingMs) GoTo(GameScreen::kIntro);
+        case LottoScreen::kSiteLoading:
+            if (screenMs_ >= kLoadingMs) GoTo(LottoScreen::kIntro);
             break;
-        case GameScreen::kSiteInterstitial:
-            if (screenMs_ >= kInterstitialMs) GoTo(GameScreen::kSiteLoading);
+        case LottoScreen::kSiteInterstitial:
+            if (screenMs_ >= kInterstitialMs) GoTo(LottoScreen::kSiteLoading);
             break;
         default:
             break;
@@ -176,13 +176,13 @@ void LottoGame::Advance(int ms) {
 
 std::vector<int> LottoGame::DialogButtons() const {
     switch (screen_) {
-        case GameScreen::kStartDialog: return {3};
-        case GameScreen::kBonusOffer: return {8};
-        case GameScreen::kBonusResult: return {7};
-        case GameScreen::kExtraDrawOffer:
+        case LottoScreen::kStartDialog: return {3};
+        case LottoScreen::kBonusOffer: return {8};
+        case LottoScreen::kBonusResult: return {7};
+        case LottoScreen::kExtraDrawOffer:
             return offerHasNoThanks_ ? std::vector<int>{11, 5} : std::vector<int>{11};
-        case GameScreen::kTally: return {9};
-        case GameScreen::kGameOver: return {16};
+        case LottoScreen::kTally: return {9};
+        case LottoScreen::kGameOver: return {16};
         default: return {};
     }
 }
@@ -217,23 +217,23 @@ bool LottoGame::ButtonLit(int position) const {
 
 ClickHit LottoGame::Click(Point p) {
     ClickHit hit = ClickHit::kNothing;
-    GameScreen at = screen_;
+    LottoScreen at = screen_;
     switch (screen_) {
-        case GameScreen::kPlay: hit = ClickPlay(p); break;
-        case GameScreen::kTilePanel:
-        case GameScreen::kCharacterPanel:
-        case GameScreen::kBoxPanel:
-        case GameScreen::kPyramid: hit = ClickPickScreen(p); break;
-        case GameScreen::kSiteInterstitial: {
+        case LottoScreen::kPlay: hit = ClickPlay(p); break;
+        case LottoScreen::kTilePanel:
+        case LottoScreen::kCharacterPanel:
+        case LottoScreen::kBoxPanel:
+        case LottoScreen::kPyramid: hit = ClickPickScreen(p); break;
+        case LottoScreen::kSiteInterstitial: {
             int position = site_ == SiteButton::kContinue ? 1 : 12;
             if (HitElement(position, p)) {
                 hit = ClickHit::kButton;
-                GoTo(GameScreen::kSiteLoading);
+                GoTo(LottoScreen::kSiteLoading);
             }
             break;
         }
-        case GameScreen::kIntro:
-        case GameScreen::kSiteLoading: break;
+        case LottoScreen::kIntro:
+        case LottoScreen::kSiteLoading: break;
         default: hit = ClickDialog(p); break;
     }
     clicks_.push_back(ClickRecord{p, at, hit});
@@ -246,31 +246,31 @@ ClickHit LottoGame::ClickDialog(Point p) {
         switch (position) {
             case 3:
                 NewGame();
-                GoTo(GameScreen::kPlay);
+                GoTo(LottoScreen::kPlay);
                 animateMs_ = 0;
                 break;
             case 8: {
-                static constexpr GameScreen kBonusGames[] = {GameScreen::kTilePanel, GameScreen::kCharacterPanel,
-                                                             GameScreen::kBoxPanel, GameScreen::kPyramid};
+                static constexpr LottoScreen kBonusGames[] = {LottoScreen::kTilePanel, LottoScreen::kCharacterPanel,
+                                                             LottoScreen::kBoxPanel, LottoScreen::kPyramid};
                 EnterPickScreen(kBonusGames[rng_.Index(4)]);
                 break;
             }
             case 7:
-                GoTo(GameScreen::kPlay);
+                GoTo(LottoScreen::kPlay);
                 afterBonus_ = true;
                 break;
             case 11:
                 drawsLeft_ += 1;
-                GoTo(GameScreen::kPlay);
+                GoTo(LottoScreen::kPlay);
                 break;
-            case 5: GoTo(GameScreen::kTally); break;
-            case 9: GoTo(GameScreen::kGameOver); break;
+            case 5: GoTo(LottoScreen::kTally); break;
+            case 9: GoTo(LottoScreen::kGameOver); break;
             case 16:
                 if (rng_.Index(100) < 35) {
                     site_ = SiteButton(rng_.Index(3));
-                    GoTo(GameScreen::kSiteInterstitial);
+                    GoTo(LottoScreen::kSiteInterstitial);
                 } else {
-                    GoTo(GameScreen::kSiteLoading);
+                    GoTo(LottoScreen::kSiteLoading);
                 }
                 break;
         }
@@ -302,9 +302,9 @@ ClickHit LottoGame::ClickPlay(Point p) {
         if (!extraOfferUsed_ && rng_.Index(100) < 40) {
             extraOfferUsed_ = true;
             offerHasNoThanks_ = rng_.Index(2) == 1;
-            GoTo(GameScreen::kExtraDrawOffer);
+            GoTo(LottoScreen::kExtraDrawOffer);
         } else {
-            GoTo(GameScreen::kTally);
+            GoTo(LottoScreen::kTally);
         }
         return ClickHit::kFinish;
     }
@@ -331,23 +331,23 @@ ClickHit LottoGame::ClickPlay(Point p) {
     for (int s = 0; s < 2; ++s) {
         if (!BadgeShown(s) || !SideArea(s, o).Contains(p.x, p.y)) continue;
         badge_[s] = Badge::kCollected;
-        GoTo(GameScreen::kBonusOffer);
+        GoTo(LottoScreen::kBonusOffer);
         return ClickHit::kBadge;
     }
     return ClickHit::kNothing;
 }
 
 ClickHit LottoGame::ClickPickScreen(Point p) {
-    if (screen_ != GameScreen::kPyramid && HitElement(6, p)) {
-        if (screen_ == GameScreen::kBoxPanel && settleBox_ >= 0) boxes_[settleBox_] = BoxLook::kLightGreen;
-        GoTo(GameScreen::kBonusResult);
+    if (screen_ != LottoScreen::kPyramid && HitElement(6, p)) {
+        if (screen_ == LottoScreen::kBoxPanel && settleBox_ >= 0) boxes_[settleBox_] = BoxLook::kLightGreen;
+        GoTo(LottoScreen::kBonusResult);
         return ClickHit::kClose;
     }
-    Point o = screen_ == GameScreen::kPyramid ? kPyramidOrigin : kDialogOrigin;
+    Point o = screen_ == LottoScreen::kPyramid ? kPyramidOrigin : kDialogOrigin;
     switch (screen_) {
-        case GameScreen::kPyramid: return ClickRowPick(p, true);
-        case GameScreen::kTilePanel: return ClickRowPick(p, false);
-        case GameScreen::kCharacterPanel:
+        case LottoScreen::kPyramid: return ClickRowPick(p, true);
+        case LottoScreen::kTilePanel: return ClickRowPick(p, false);
+        case LottoScreen::kCharacterPanel:
             for (int i = 0; i < kCharacterPanels; ++i) {
                 Point at = CharacterPanelAt(i, o);
                 if (!Box(at.x, at.y, 43, 41).Contains(p.x, p.y)) continue;
@@ -359,7 +359,7 @@ ClickHit LottoGame::ClickPickScreen(Point p) {
                 return ClickHit::kPick;
             }
             return ClickHit::kNothing;
-        case GameScreen::kBoxPanel:
+        case LottoScreen::kBoxPanel:
             for (int i = 0; i < kColourBoxes; ++i) {
                 if (!ColourBox(i, o).Contains(p.x, p.y)) continue;
                 if (settleMs_ > 0 || boxes_[i] != BoxLook::kFree) return ClickHit::kIgnored;
@@ -395,28 +395,28 @@ ClickHit LottoGame::ClickRowPick(Point p, bool pyramid) {
     return ClickHit::kNothing;
 }
 
-void LottoGame::JumpTo(GameScreen s) {
+void LottoGame::JumpTo(LottoScreen s) {
     switch (s) {
-        case GameScreen::kTilePanel:
-        case GameScreen::kCharacterPanel:
-        case GameScreen::kBoxPanel:
-        case GameScreen::kPyramid:
+        case LottoScreen::kTilePanel:
+        case LottoScreen::kCharacterPanel:
+        case LottoScreen::kBoxPanel:
+        case LottoScreen::kPyramid:
             EnterPickScreen(s);
             return;
-        case GameScreen::kPlay:
+        case LottoScreen::kPlay:
             NewGame();
             animateMs_ = 0;
             break;
-        case GameScreen::kExtraDrawOffer:
+        case LottoScreen::kExtraDrawOffer:
             offerHasNoThanks_ = rng_.Index(2) == 1;
             extraOfferUsed_ = true;
             break;
-        case GameScreen::kSiteInterstitial:
+        case LottoScreen::kSiteInterstitial:
             site_ = SiteButton(rng_.Index(3));
             break;
-        case GameScreen::kBonusResult:
-        case GameScreen::kTally:
-        case GameScreen::kGameOver:
+        case LottoScreen::kBonusResult:
+        case LottoScreen::kTally:
+        case LottoScreen::kGameOver:
             score_ = 10 * int(1 + rng_.Index(400));
             break;
         default:
@@ -488,7 +488,7 @@ std::string LottoGame::VisualKey() const {
     Put(key, Settling());
     Put(key, pickDone_);
     Put(key, site_);
-    if (screen_ == GameScreen::kSiteLoading) Put(key, int(now_ / 125 % 8));
+    if (screen_ == LottoScreen::kSiteLoading) Put(key, int(now_ / 125 % 8));
     return key;
 }
 

@@ -26,7 +26,7 @@
 
 namespace tk::simgame {
 
-enum class GameScreen {
+enum class LottoScreen {
     kIntro,            // kind 2
     kStartDialog,      // kind 4, START (3)
     kPlay,             // kind 5
@@ -42,10 +42,10 @@ enum class GameScreen {
     kSiteInterstitial, // kind 9: CONTINUE (1) or CONTINUE GAME / BACK TO GAME (12)
     kSiteLoading,      // kind 8
 };
-const char* ScreenName(GameScreen screen);
+const char* ScreenName(LottoScreen screen);
 
 // The screen kind the program's discovery gives a screen.
-int KindOf(GameScreen screen);
+int KindOf(LottoScreen screen);
 
 struct Number {
     int value = 0;       // 1..9; 0 only for a wild one
@@ -75,7 +75,7 @@ const char* HitName(ClickHit hit);
 
 struct ClickRecord {
     Point at;          // page coordinates
-    GameScreen screen; // the screen it landed on
+    LottoScreen screen; // the screen it landed on
     ClickHit hit;
 };
 
@@ -83,7 +83,7 @@ class LottoGame {
 public:
     explicit LottoGame(uint32_t seed);
 
-    GameScreen Screen() const { return screen_; }
+    LottoScreen Screen() const { return screen_; }
     int Kind() const { return KindOf(screen_); }
     int GamesFinished() const { return gamesFinished_; }
     int64_t Now() const { return now_; }
@@ -110,7 +110,7 @@ public:
     const std::array<Number, 12>& GoalNumbers() const { return goals_; }
     bool GoalClaimed(int goal) const { return claimed_[goal]; }
     int DrawsLeft() const { return drawsLeft_; }
-    bool Animating() const { return screen_ == GameScreen::kPlay && animateMs_ > 0; }
+    bool Animating() const { return screen_ == LottoScreen::kPlay && animateMs_ > 0; }
     bool AfterBonus() const { return afterBonus_; }
     // A full card's badge waiting in its side area (0 left, 1 right).
     bool BadgeShown(int side) const { return badge_[side] == Badge::kShown; }
@@ -132,7 +132,7 @@ public:
 
     // Puts the game straight onto a screen with a state typical of it,
     // for pictures and tests (the rules then go on from there).
-    void JumpTo(GameScreen screen);
+    void JumpTo(LottoScreen screen);
     // Play-screen set-ups for pictures and tests.
     void DaubAtRandom(int percent);
     void FillCard(int card);
@@ -147,8 +147,8 @@ private:
 
     void NewGame();
     void Draw();
-    void GoTo(GameScreen screen);
-    void EnterPickScreen(GameScreen screen);
+    void GoTo(LottoScreen screen);
+    void EnterPickScreen(LottoScreen screen);
     bool Daubable(const Number& n) const;
     void CheckCards();
     ClickHit ClickPlay(Point p);
@@ -159,7 +159,7 @@ private:
     bool HitElement(int position, Point p) const;
 
     Random rng_;
-    GameScreen screen_ = GameScreen::kIntro;
+    LottoScreen screen_ = LottoScreen::kIntro;
     int64_t now_ = 0;
     int screenMs_ = 0;  // time on the current screen
     Point pointer_{-1, -1};

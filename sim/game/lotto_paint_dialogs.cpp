@@ -121,7 +121,7 @@ void PaintDialog(PaintJob& job) {
     DrawWords(p, o.x + 40, o.y + 40, 360, 10, Rgb(0xE8DDF8));
     DrawWords(p, o.x + 40, o.y + 62, 300, 10, Rgb(0xE8DDF8));
     switch (job.game.Screen()) {
-        case GameScreen::kStartDialog:
+        case LottoScreen::kStartDialog:
             for (int i = 0; i < 4; ++i) {
                 FillDisc(p, o.x + 120 + 70 * i, o.y + 200, 26, Rgb(0xE8C040));
                 FillDisc(p, o.x + 120 + 70 * i, o.y + 200, 19, Rgb(0xFFFFFF));
@@ -129,12 +129,12 @@ void PaintDialog(PaintJob& job) {
                               Rgb(0x232223), job.rng);
             }
             break;
-        case GameScreen::kBonusOffer:
+        case LottoScreen::kBonusOffer:
             FillRoundRect(p, At(o, 170, 140, 290, 260), 10, Rgb(0x3A5FCD));
             p.FillRect(At(o, 224, 140, 236, 260), Rgb(0xE8C040));
             p.FillRect(At(o, 170, 194, 290, 206), Rgb(0xE8C040));
             break;
-        case GameScreen::kExtraDrawOffer:
+        case LottoScreen::kExtraDrawOffer:
             FillDisc(p, o.x + 230, o.y + 200, 40, Rgb(0xC8463A));
             FillDisc(p, o.x + 230, o.y + 200, 33, Rgb(0x000000));
             DrawGameDigit(p, kBallFont, '1', At(o, 211, 182, 249, 218), Rgb(0xEFEFEF), job.rng);
@@ -155,16 +155,16 @@ void PaintPickPanel(PaintJob& job) {
     Point o = kDialogOrigin;
     Bitmap& p = job.page;
     PaintBackdrop(job, Rgb(0x14406A), Rgb(0x0A2440));
-    ColorWord body = job.game.Screen() == GameScreen::kTilePanel        ? Rgb(0x1D4E5E)
-                     : job.game.Screen() == GameScreen::kCharacterPanel ? Rgb(0x2E1A47)
+    ColorWord body = job.game.Screen() == LottoScreen::kTilePanel        ? Rgb(0x1D4E5E)
+                     : job.game.Screen() == LottoScreen::kCharacterPanel ? Rgb(0x2E1A47)
                                                                          : Rgb(0x5B2C83);
     PaintBody(job, o, At(o, -40, -40, 690, 470), body, 195);
     FillRoundRect(p, At(o, 650, -25, 678, 4), 6, CornerColour(job.pictures, 206));
     bool lit = job.game.Pointer().x >= 0 && DetectorRect(6, o).Contains(job.game.Pointer().x, job.game.Pointer().y);
     Paste(p, job.pictures.Get(lit ? 207 : 206), o.x + 655, o.y - 20);
     switch (job.game.Screen()) {
-        case GameScreen::kTilePanel: PaintTiles(job, o); break;
-        case GameScreen::kCharacterPanel: PaintCharacters(job, o); break;
+        case LottoScreen::kTilePanel: PaintTiles(job, o); break;
+        case LottoScreen::kCharacterPanel: PaintCharacters(job, o); break;
         default: PaintBoxes(job, o); break;
     }
 }

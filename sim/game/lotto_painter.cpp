@@ -13,17 +13,17 @@ Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed, int noise)
     Random rng(noiseSeed * 747796405u + 2891336453u);
     PaintJob job{game, page, pictures_, rng};
     switch (game.Screen()) {
-        case GameScreen::kIntro: PaintIntro(job); break;
-        case GameScreen::kPlay: PaintPlay(job); break;
-        case GameScreen::kPyramid: PaintPyramid(job); break;
-        case GameScreen::kTilePanel:
-        case GameScreen::kCharacterPanel:
-        case GameScreen::kBoxPanel: PaintPickPanel(job); break;
-        case GameScreen::kSiteLoading: PaintSiteLoading(job); break;
-        case GameScreen::kSiteInterstitial: break;
+        case LottoScreen::kIntro: PaintIntro(job); break;
+        case LottoScreen::kPlay: PaintPlay(job); break;
+        case LottoScreen::kPyramid: PaintPyramid(job); break;
+        case LottoScreen::kTilePanel:
+        case LottoScreen::kCharacterPanel:
+        case LottoScreen::kBoxPanel: PaintPickPanel(job); break;
+        case LottoScreen::kSiteLoading: PaintSiteLoading(job); break;
+        case LottoScreen::kSiteInterstitial: break;
         default: PaintDialog(job); break;
     }
-    if (game.Screen() == GameScreen::kSiteInterstitial) PaintSiteInterstitial(job);
+    if (game.Screen() == LottoScreen::kSiteInterstitial) PaintSiteInterstitial(job);
     else PaintSideBar(job);
     AddNoise(page, noise, rng);
     return page;

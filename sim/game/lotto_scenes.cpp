@@ -40,10 +40,10 @@ void MaybeHover(LottoGame& game, Random& rng) {
     if (!buttons.empty()) {
         const YellowButton* b = FindYellowButton(buttons[rng.Index(buttons.size())]);
         game.SetPointer(Point{kDialogOrigin.x + b->normal.x + 40, kDialogOrigin.y + b->normal.y + 8});
-    } else if (game.Screen() == GameScreen::kSiteInterstitial) {
+    } else if (game.Screen() == LottoScreen::kSiteInterstitial) {
         Point at = game.Interstitial() == SiteButton::kContinue ? kContinueAt : kBackToGameAt;
         game.SetPointer(Point{kHomeIconCentre.x + at.x + 70, kHomeIconCentre.y + at.y + 15});
-    } else if (game.Screen() == GameScreen::kPlay) {
+    } else if (game.Screen() == LottoScreen::kPlay) {
         Rect r = rng.Index(2) ? DetectorRect(17, kPlayOrigin) : DetectorRect(18, kPlayOrigin);
         game.SetPointer(CentreOf(r));
     } else if (KindOf(game.Screen()) == 4) {
@@ -65,23 +65,23 @@ LottoGame StageScene(const Scene& scene, uint32_t seed) {
     Random rng(seed ^ 0x5CE7E5u);
     const std::string name = scene.name;
     auto is = [&name](const char* n) { return name == n; };
-    if (is("intro")) game.JumpTo(GameScreen::kIntro);
-    else if (is("start")) game.JumpTo(GameScreen::kStartDialog);
+    if (is("intro")) game.JumpTo(LottoScreen::kIntro);
+    else if (is("start")) game.JumpTo(LottoScreen::kStartDialog);
     else if (name.rfind("play", 0) == 0) {
-        game.JumpTo(GameScreen::kPlay);
+        game.JumpTo(LottoScreen::kPlay);
         if (!is("play")) game.DaubAtRandom(15 + int(rng.Index(50)));
         if (is("play-animation")) game.StartDrawAnimation();
         if (is("play-full-card")) game.FillCard(int(rng.Index(3)) == 2 ? 1 : int(rng.Index(2)));
         if (is("play-full-card") && rng.Index(4) == 0) game.FillCard(1);
         if (is("play-last-draw")) game.SetDrawsLeft(0);
         if (is("play-after-bonus")) game.ShowArrowAfterBonus();
-    } else if (is("bonus-offer")) game.JumpTo(GameScreen::kBonusOffer);
+    } else if (is("bonus-offer")) game.JumpTo(LottoScreen::kBonusOffer);
     else if (name.rfind("tile-panel", 0) == 0) {
-        game.JumpTo(GameScreen::kTilePanel);
+        game.JumpTo(LottoScreen::kTilePanel);
         if (is("tile-panel-climbing")) game.OpenPickRows(1 + int(rng.Index(5)));
-    } else if (is("character-panel")) game.JumpTo(GameScreen::kCharacterPanel);
+    } else if (is("character-panel")) game.JumpTo(LottoScreen::kCharacterPanel);
     else if (name.rfind("box-panel", 0) == 0) {
-        game.JumpTo(GameScreen::kBoxPanel);
+        game.JumpTo(LottoScreen::kBoxPanel);
         int picks = is("box-panel-taken") ? 1 + int(rng.Index(2)) : is("box-panel-settling") ? 1 : 0;
         for (int k = 0; k < picks; ++k) {
             for (int i = 0; i < kColourBoxes; ++i) {
@@ -93,14 +93,14 @@ LottoGame StageScene(const Scene& scene, uint32_t seed) {
             if (!is("box-panel-settling")) game.Advance(1000);
         }
     } else if (name.rfind("pyramid", 0) == 0) {
-        game.JumpTo(GameScreen::kPyramid);
+        game.JumpTo(LottoScreen::kPyramid);
         if (is("pyramid-climbing")) game.OpenPickRows(1 + int(rng.Index(5)));
-    } else if (is("bonus-result")) game.JumpTo(GameScreen::kBonusResult);
-    else if (is("extra-draw-offer")) game.JumpTo(GameScreen::kExtraDrawOffer);
-    else if (is("tally")) game.JumpTo(GameScreen::kTally);
-    else if (is("game-over")) game.JumpTo(GameScreen::kGameOver);
-    else if (is("site-interstitial")) game.JumpTo(GameScreen::kSiteInterstitial);
-    else if (is("site-loading")) game.JumpTo(GameScreen::kSiteLoading);
+    } else if (is("bonus-result")) game.JumpTo(LottoScreen::kBonusResult);
+    else if (is("extra-draw-offer")) game.JumpTo(LottoScreen::kExtraDrawOffer);
+    else if (is("tally")) game.JumpTo(LottoScreen::kTally);
+    else if (is("game-over")) game.JumpTo(LottoScreen::kGameOver);
+    else if (is("site-interstitial")) game.JumpTo(LottoScreen::kSiteInterstitial);
+    else if (is("site-loading")) game.JumpTo(LottoScreen::kSiteLoading);
     MaybeHover(game, rng);
     return game;
 }

@@ -10,9 +10,9 @@ Point TileCentre(Point topLeft) { return FoundPoint(topLeft, 19, 19); }
 
 void PickScreenTruth(const LottoGame& game, Point o, GameTruth& t) {
     switch (game.Screen()) {
-        case GameScreen::kPyramid:
-        case GameScreen::kTilePanel: {
-            bool pyramid = game.Screen() == GameScreen::kPyramid;
+        case LottoScreen::kPyramid:
+        case LottoScreen::kTilePanel: {
+            bool pyramid = game.Screen() == LottoScreen::kPyramid;
             auto& list = pyramid ? t.pickList : t.colorPickList;
             for (int r = 0; r < kPickRows && list.empty(); ++r) {
                 int n = pyramid ? PyramidRowTiles(r) : TileRowTiles(r);
@@ -26,12 +26,12 @@ void PickScreenTruth(const LottoGame& game, Point o, GameTruth& t) {
             }
             break;
         }
-        case GameScreen::kCharacterPanel:
+        case LottoScreen::kCharacterPanel:
             t.state[20] = 'X';
             for (int i = 0; i < kCharacterPanels; ++i)
                 if (game.PickedPanel() != i) t.colorPickList.push_back(FoundPoint(CharacterPanelAt(i, o), 43, 41));
             break;
-        case GameScreen::kBoxPanel:
+        case LottoScreen::kBoxPanel:
             if (game.Settling()) {
                 t.state[6] = 'X';
                 break;
@@ -98,7 +98,7 @@ void PlayTruth(const LottoGame& game, Point o, GameTruth& t) {
     }
 }
 
-Point OriginOf(GameScreen s) {
+Point OriginOf(LottoScreen s) {
     switch (KindOf(s)) {
         case 2: return kIntroOrigin;
         case 3: return kPyramidOrigin;
