@@ -3,6 +3,7 @@
 // monitors, and plays it by AutoPlay in virtual time. Prints each status
 // change, a line per game and one summary line; exit 0 only when every
 // game-over screen reached was counted and no click left the game.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -53,7 +54,10 @@ int CmdAutoplay(const Words& words) {
     headless::AutoPlayOptions o;
     const bool hours = args.Has("hours");
     o.games = args.Int("games", hours ? 0 : 3, hours ? 0 : 1, 1000000);
-    if (hours) o.limitMs = uint64_t(std::llround(ParseHours(args.Value("hours")) * 3600000.0));
+    // A limit of 0 ms means none, so the smallest limit is one millisecond.
+    if (hours)
+        o.limitMs = std::max<uint64_t>(
+            1, uint64_t(std::llround(ParseHours(args.Value("hours")) * 3600000.0)));
     o.seed = uint32_t(args.Int("seed", 1, 0, 0x7FFFFFFF));
     o.speed = args.Int("speed", 0, 1, 10);
     o.browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");

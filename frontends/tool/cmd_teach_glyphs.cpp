@@ -2,6 +2,7 @@
 // references in the glyph generator's input, so that the next generated
 // table knows them.
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -20,15 +21,39 @@ struct DumpLine {
     std::string code;  // ",r,r,...,0,-1"
 };
 
+// Takes the literal text at pos and moves past it.
+bool Expect(const std::string& line, size_t& pos, const char* text) {
+    const size_t n = std::strlen(text);
+    if (line.compare(pos, n, text) != 0) return false;
+    pos += n;
+    return true;
+}
+
+// Reads 1 to maxDigits digits of the base at pos; a longer number is no
+// number (it would not fit), not one wrapped round.
+bool Digits(const std::string& line, size_t& pos, int base, size_t maxDigits, unsigned& value) {
+    const char* set = base == 16 ? "0123456789abcdefABCDEF" : "0123456789";
+    size_t end = line.find_first_not_of(set, pos);
+    if (end == std::string::npos) end = line.size();
+    if (end == pos || end - pos > maxDigits) return false;
+    value = unsigned(std::stoul(line.substr(pos, end - pos), nullptr, base));
+    pos = end;
+    return true;
+}
+
 // A line "case 0x<hash>: return 'new lett <n>' ; <code>"; false for any
 // other line.
 bool ParseDumpLine(std::string line, DumpLine& out) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    int used = 0;
-    if (std::sscanf(line.c_str(), "case 0x%x: return 'new lett %d' ; %n", &out.hash, &out.number,
-                    &used) != 2 || used == 0)
+    size_t pos = 0;
+    unsigned number = 0;
+    if (!Expect(line, pos, "case 0x") || !Digits(line, pos, 16, 8, out.hash) ||
+        !Expect(line, pos, ": return 'new lett ") || !Digits(line, pos, 10, 9, number) ||
+        !Expect(line, pos, "' ;"))
         return false;
-    out.code = line.substr(size_t(used));
+    out.number = int(number);
+    while (pos < line.size() && line[pos] == ' ') ++pos;
+    out.code = line.substr(pos);
     // Run lengths and row ends only, closed by -1.
     if (out.code.size() < 4 || out.code.compare(out.code.size() - 3, 3, ",-1") != 0) return false;
     return out.code.find_first_not_of("0123456789,-") == std::string::npos;

@@ -74,10 +74,14 @@ int Args::Int(const std::string& name, int def, int min, int max) const {
 
 int ParseInt(const std::string& text, const std::string& what, int min, int max) {
     if (text.empty()) throw Failure(what + ": expected a number");
+    // Decimal only: an optional minus and digits. A leading zero does not
+    // make a number octal, and hexadecimal is for colours.
+    const size_t digits = text[0] == '-' ? 1 : 0;
+    if (digits == text.size() || text.find_first_not_of("0123456789", digits) != std::string::npos)
+        throw Failure(what + ": '" + text + "' is not a decimal number");
     errno = 0;
-    char* end = nullptr;
-    long long v = std::strtoll(text.c_str(), &end, 0);
-    if (*end != '\0' || errno == ERANGE) throw Failure(what + ": '" + text + "' is not a number");
+    long long v = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE) throw Failure(what + ": " + text + " is out of range");
     if (v < min || v > max)
         throw Failure(what + ": " + text + " is outside " + std::to_string(min) + ".." +
                       std::to_string(max));

@@ -45,6 +45,12 @@ printf '[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\n[SPEED]\r\nPlaySpeed
 grep -q '^AutoPlay stopped by itself' "$dir/ini.txt" || fail "--ini: AutoPlay did not stop at the game over"
 grep -q '^summary: games=1 gameovers=1 ' "$dir/ini.txt" || fail "--ini: $(tail -n 1 "$dir/ini.txt")"
 
+# A limit far below a millisecond still ends the run (it is not "no limit").
+timeout 120 "$tool" autoplay --hours 1e-7 --seed 3 --quiet > "$dir/tiny.txt" 2>&1
+code=$?
+[ "$code" != 124 ] || fail "--hours 1e-7: still running after 120 s"
+grep -q '^summary: ' "$dir/tiny.txt" || fail "--hours 1e-7: no summary ($(tail -n 1 "$dir/tiny.txt"))"
+
 # Bad options: one line on stderr, exit code 2, no run.
 for args in "--speed 0" "--speed 11" "--browser opera" "--games 0" "--hours 0" "--hours x" \
             "--ini $dir/missing.ini" "--every 0" "extra" "--frames /proc/none/x"; do

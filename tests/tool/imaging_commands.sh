@@ -58,6 +58,13 @@ check find-approx 0 22,14 -- "$TOOL" find "$WORK/screen.png" "$WORK/tmpl.bmp" --
 check find-area 0 22,14 -- "$TOOL" find "$WORK/screen32td.bmp" "$WORK/tmpl.bmp" --area 15,10,39,20 --tolerance 10
 check find-miss 1 "not found" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --area 15,10,39,20
 check count 0 40 -- "$TOOL" count "$WORK/screen.bmp" --colour 0xC86432 --tolerance 10
+# Numbers are decimal whatever their leading zeros: 010 is ten (the near
+# miss, 10 off in red, counts), 09 is nine (it does not).
+check count-leading-zero 0 40 -- "$TOOL" count "$WORK/screen.bmp" --colour 0xC86432 --tolerance 010
+check count-09 0 39 -- "$TOOL" count "$WORK/screen.bmp" --colour 0xC86432 --tolerance 09
+for t in 0x0a +5 " 5" 5x 99999999999999999999; do
+  check "count-tolerance-'$t'" 2 "" -- "$TOOL" count "$WORK/screen.bmp" --colour 0xC86432 --tolerance "$t"
+done
 check count-area 0 3 -- "$TOOL" count "$WORK/screen.bmp" --colour 0xC86432 --tolerance 2 --area 20,12,24,12
 check settings 0 "playSpeed=4
 alwaysHint=1

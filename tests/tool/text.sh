@@ -43,5 +43,10 @@ check "taught lines" 1 "$(grep -c "^2004 3 ,[0-9,]*,-1  # new lett 1, hash 0x" t
 check "unnamed lines" 1 "$(grep -c "^2004 ? ,[0-9,]*,-1  # new lett 2, hash 0x" taught.txt)"
 "$tool" teach-glyphs taught.txt --font 2004 --into more.txt 2>"$work/err"
 check "a log without dump lines" 2 "$?"
+# A number too long for its field is no dump line, not one wrapped round.
+line=$(grep -m1 "new lett 1'" log.txt)
+printf '%s\n' "${line/new lett 1\'/new lett 4294967297\'}" "${line/case 0x/case 0xfffffffff}" >overlong.txt
+"$tool" teach-glyphs overlong.txt --font 2004 --into none.txt 2>"$work/err"
+check "overlong numbers are not dump lines" 2 "$?"
 
 exit $fail
