@@ -17,21 +17,27 @@ CConfig::CConfig(Platform& platform) : platform_(platform), path_(BesideProgram(
 
 CConfig::CConfig(Platform& platform, std::string path) : platform_(platform), path_(std::move(path)) {}
 
+const IniText& CConfig::Text() {
+    if (!text_) text_ = ReadProfileFile(platform_, path_);
+    return *text_;
+}
+
 int32_t CConfig::GetInt(const char* section, const char* key, int32_t def) {
-    return ProfileGetInt(platform_, path_, section, key, def);
+    return ProfileGetInt(Text(), section, key, def);
 }
 
 std::string CConfig::GetString(const char* section, const char* key, const char* def) {
-    return ProfileGetString(platform_, path_, section, key, def, 32766);
+    return ProfileGetString(Text(), section, key, def, 32766);
 }
 
 void CConfig::WriteInt(const char* section, const char* key, int32_t value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
-    ProfileWriteString(platform_, path_, section, key, text);
+    WriteString(section, key, text);
 }
 
 void CConfig::WriteString(const char* section, const char* key, const std::string& text) {
+    text_.reset();
     ProfileWriteString(platform_, path_, section, key, text);
 }
 

@@ -1,9 +1,14 @@
 // CConfig: the thin accessor of the settings file "Norvane.ini" beside the
 // program. Each load or save makes its own; nothing keeps the file open.
+// The file is read once, at the first value asked for, and read again
+// only after a write.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "settings/ini_file.h"
 
 namespace tk {
 
@@ -27,8 +32,11 @@ public:
     static constexpr const char* kFileName = "Norvane.ini";
 
 private:
+    const IniText& Text();
+
     Platform& platform_;
     std::string path_;
+    std::optional<IniText> text_;
 };
 
 // The program path with everything after its last separator replaced by

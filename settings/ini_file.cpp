@@ -33,7 +33,29 @@ std::string StripQuotes(const std::string& v) {
 
 }  // namespace
 
-IniText::IniText(const std::string& text) {
+std::string ProfileTextFromFile(const std::string& bytes) {
+    auto starts = [&](const char* bom, size_t n) { return bytes.compare(0, n, bom, n) == 0; };
+    if (starts("\xEF\xBB\xBF", 3)) return bytes.substr(3);
+    const bool little = starts("\xFF\xFE", 2), big = starts("\xFE\xFF", 2);
+    if (!little && !big) return bytes;
+    // UTF-16: characters of the first 256 code points keep their byte (the
+    // Latin-1 and ASCII range the program's own values use); any other
+    // becomes '?', as a conversion to the ANSI code page marks what it
+    // cannot show. A last odd byte is dropped.
+    std::string text;
+    text.reserve(bytes.size() / 2);
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const unsigned lo = uint8_t(bytes[little ? i : i + 1]);
+        const unsigned hi = uint8_t(bytes[little ? i + 1 : i]);
+        const unsigned unit = hi << 8 | lo;
+        if (unit >= 0xDC00 && unit <= 0xDFFF) continue;  // second half of a pair
+        text += unit < 0x100 ? char(unit) : '?';
+    }
+    return text;
+}
+
+IniText::IniText(const std::string& fileText) {
+    const std::string text = ProfileTextFromFile(fileText);
     size_t pos = 0;
     size_t section = 0;
     while (pos < text.size()) {
@@ -164,37 +186,44 @@ int32_t ParseProfileInt(const std::string& value) {
     return static_cast<int32_t>(n);
 }
 
-static bool LookUp(Platform& platform, const std::string& file, const std::string& section,
-                   const std::string& key, std::string& value) {
+IniText ReadProfileFile(Platform& platform, const std::string& file) {
     std::string text;
-    if (!platform.ReadFile(file, text)) return false;
-    return IniText(text).Find(section, key, value);
+    if (!platform.ReadFile(file, text)) text.clear();
+    return IniText(text);
 }
 
-int32_t ProfileGetInt(Platform& platform, const std::string& file, const std::string& section,
-                      const std::string& key, int32_t def) {
+int32_t ProfileGetInt(const IniText& ini, const std::string& section, const std::string& key,
+                      int32_t def) {
     std::string value;
-    if (!LookUp(platform, file, section, key, value)) return def;
+    if (!ini.Find(section, key, value)) return def;
     value = value.substr(0, value.find('\0'));
     if (value.empty()) return def;
     return ParseProfileInt(value);
 }
 
-std::string ProfileGetString(Platform& platform, const std::string& file,
-                             const std::string& section, const std::string& key,
-                             const std::string& def, size_t maxChars) {
+std::string ProfileGetString(const IniText& ini, const std::string& section,
+                             const std::string& key, const std::string& def, size_t maxChars) {
     std::string value;
-    if (!LookUp(platform, file, section, key, value)) value = def;
+    if (!ini.Find(section, key, value)) value = def;
     value = value.substr(0, value.find('\0'));
     if (value.size() > maxChars) value.resize(maxChars);
     return value;
 }
 
+int32_t ProfileGetInt(Platform& platform, const std::string& file, const std::string& section,
+                      const std::string& key, int32_t def) {
+    return ProfileGetInt(ReadProfileFile(platform, file), section, key, def);
+}
+
+std::string ProfileGetString(Platform& platform, const std::string& file,
+                             const std::string& section, const std::string& key,
+                             const std::string& def, size_t maxChars) {
+    return ProfileGetString(ReadProfileFile(platform, file), section, key, def, maxChars);
+}
+
 bool ProfileWriteString(Platform& platform, const std::string& file, const std::string& section,
                         const std::string& key, const std::string& value) {
-    std::string text;
-    if (!platform.ReadFile(file, text)) text.clear();
-    IniText ini(text);
+    IniText ini = ReadProfileFile(platform, file);
     ini.Set(section, key, value);
     return platform.WriteFile(file, ini.Text());
 }

@@ -16,7 +16,10 @@ class Platform;
 
 class IniText {
 public:
-    explicit IniText(const std::string& text = "");
+    // The text of a settings file as it lies on disk: a UTF-8 byte-order
+    // mark is passed over and UTF-16 (with its mark) is read as the OS's
+    // profile functions read it (see ProfileTextFromFile).
+    explicit IniText(const std::string& fileText = "");
 
     // The value of key in section; false when there is none (a key line
     // without '=' has no value either).
@@ -43,6 +46,20 @@ private:
 // The profile-integer reading of a value: optional blanks, optional sign,
 // then decimal digits (wrapping like the OS does); anything else reads 0.
 int32_t ParseProfileInt(const std::string& value);
+
+// The bytes of a settings file as one-byte text: without a UTF-8 mark;
+// UTF-16 files (little or big endian, with their mark) decoded, characters
+// past the first 256 code points becoming '?'. Other bytes as they are.
+std::string ProfileTextFromFile(const std::string& bytes);
+
+// The file's text; an empty text when it cannot be read.
+IniText ReadProfileFile(Platform& platform, const std::string& file);
+// The profile lookups on text already read.
+int32_t ProfileGetInt(const IniText& ini, const std::string& section, const std::string& key,
+                      int32_t def);
+std::string ProfileGetString(const IniText& ini, const std::string& section,
+                             const std::string& key, const std::string& def,
+                             size_t maxChars = 32766);
 
 // The three profile calls, on a file reached through the platform.
 int32_t ProfileGetInt(Platform& platform, const std::string& file, const std::string& section,

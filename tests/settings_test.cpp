@@ -9,10 +9,19 @@
 namespace tk {
 namespace {
 
+// Memory files that count the reads, to see how often a load opens the file.
+struct CountingFiles : sim::MemoryFiles {
+    bool Read(const std::string& path, std::string& data) override {
+        ++reads;
+        return MemoryFiles::Read(path, data);
+    }
+    int reads = 0;
+};
+
 class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest() {
-        auto files = std::make_unique<sim::MemoryFiles>();
+        auto files = std::make_unique<CountingFiles>();
         mem = files.get();
         mem->AddFolder("C:\\Games\\Ticketeer");
         platform.SetFiles(std::move(files));
@@ -26,7 +35,7 @@ protected:
         return s;
     }
     sim::SimPlatform platform{1, 1};
-    sim::MemoryFiles* mem = nullptr;
+    CountingFiles* mem = nullptr;
     const std::string ini = "C:\\Games\\Ticketeer\\Norvane.ini";
 };
 
@@ -115,6 +124,44 @@ TEST_F(SettingsTest, SavingOverAReadOnlyFileFailsQuietlyAndTheOldValuesComeBack)
 TEST_F(SettingsTest, HugeSoundFileValueIsCut) {
     mem->files_[ini] = "[SOUND]\nSoundFile:=" + std::string(40000, 'a') + "\n";
     EXPECT_EQ(Load().soundFile.size(), 32766u);
+}
+
+TEST_F(SettingsTest, ALoadReadsTheFileOnceAndASaveReadsItBackAfterEachWrite) {
+    mem->files_[ini] = "[SPEED]\r\nPlaySpeed:=7\r\n";
+    EXPECT_EQ(Load().playSpeed, 7);
+    EXPECT_EQ(mem->reads, 1);
+    CConfig config(platform);
+    config.WriteInt("SPEED", "PlaySpeed:", 3);
+    EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", 0), 3);  // not the value read before
+}
+
+// Notepad saves "Unicode" (UTF-16 with a byte-order mark) and UTF-8 with a
+// mark; the OS's profile functions read such files, so the program does.
+TEST_F(SettingsTest, FilesWithAByteOrderMarkGiveTheirValues) {
+    auto utf16 = [](const std::string& text, bool little) {
+        std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (char c : text) {
+            const char unit[2] = {little ? c : '\0', little ? '\0' : c};
+            out.append(unit, 2);
+        }
+        return out;
+    };
+    const std::string text = "[SPEED]\r\nPlaySpeed:=9\r\n[SOUND]\r\nSoundFile:=ding.wav\r\n";
+    const std::string files[] = {utf16(text, true), utf16(text, false), "\xEF\xBB\xBF" + text};
+    for (const std::string& bytes : files) {
+        mem->files_[ini] = bytes;
+        Settings s = Load();
+        EXPECT_EQ(s.playSpeed, 9) << int(uint8_t(bytes[0]));
+        EXPECT_EQ(s.soundFile, "ding.wav") << int(uint8_t(bytes[0]));
+    }
+}
+
+TEST(ProfileTextFromFile, KeepsTheFirst256CodePointsAndMarksTheRest) {
+    // "é" (U+00E9), "€" (U+20AC), then a pair for U+1F600, then an odd byte.
+    const std::string bytes("\xFF\xFE\xE9\x00\xAC\x20\x3D\xD8\x00\xDE" "a", 11);
+    EXPECT_EQ(ProfileTextFromFile(bytes), "\xE9??");
+    EXPECT_EQ(ProfileTextFromFile("plain"), "plain");
+    EXPECT_EQ(ProfileTextFromFile("\xFF"), "\xFF");
 }
 
 TEST(MakeAbsolutePath, ResolvesAgainstTheProgramFolder) {
