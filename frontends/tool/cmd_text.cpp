@@ -1,5 +1,7 @@
 // text and number: the text recogniser on a picture file.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "app/context.h"
 #include "platform/files.h"
@@ -40,6 +42,16 @@ int CmdText(const Words& words) {
 
     TextRecog recog(ctx.Pixels(), ctx.debugLog, ctx.glyphDumps);
     recog.SetSource(game, font);
+    if (args.Flag("dump")) {
+        // The program saves what it can and says nothing; the tool is asked
+        // for the pictures and the log, so it refuses to lose them.
+        const std::filesystem::path folder = std::filesystem::path(recog.DumpPrefix()).parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder))
+            throw Failure("--dump: the folder for unknown glyphs, " + folder.string() +
+                          ", does not exist");
+        std::ofstream probe(ctx.debugLog.Path(), std::ios::app);
+        if (!probe) throw Failure("--log: cannot write " + ctx.debugLog.Path());
+    }
     std::string text;
     recog.ReadText(text, area.left, area.top, area.right, area.bottom, ink, paper,
                    args.Flag("dump"), tolerance, gap, !args.Flag("no-trim"), args.Flag("invert"));

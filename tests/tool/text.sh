@@ -32,7 +32,15 @@ done
 
 # Unknown glyphs: with --dump the light font knows neither digit; each is
 # saved and logged once, and the log teaches them.
-cd "$work" && mkdir unknown
+cd "$work" || exit 1
+# Without the folder for the pictures, or with a log that cannot be
+# written, the dump is refused rather than lost.
+"$tool" text "$pic" --font 2002 --area 0,0,47,29 "${dark[@]}" --dump --log log.txt >out 2>err
+check "dump without its folder" "2 1" "$? $(wc -l <err)"
+mkdir unknown
+"$tool" text "$pic" --font 2002 --area 0,0,47,29 "${dark[@]}" --dump --log /proc/none/log.txt >out 2>err
+check "dump with an unwritable log" "2 1" "$? $(wc -l <err)"
+check "nothing dumped" "*" "$(cd unknown && echo *)"
 check "dumped text" .. "$("$tool" text "$pic" --font 2002 --area 0,0,47,29 "${dark[@]}" --dump --log log.txt)"
 check "dump files" "new_lett_1.bmp new_lett_2.bmp" "$(cd unknown && echo *)"
 check "log lines" 2 "$(grep -c "^case 0x[0-9a-f]*: return 'new lett [12]' ; ,[0-9,]*,0,-1$" log.txt)"
