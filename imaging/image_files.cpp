@@ -1,5 +1,7 @@
 #include "imaging/image_files.h"
 
+#include <array>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -52,7 +54,8 @@ bool DecodeBmp(const unsigned char* d, size_t size, Bitmap& out, std::string& er
     if (rawHeight == std::numeric_limits<int32_t>::min()) return error = "malformed BMP size", false;
     bool topDown = rawHeight < 0;
     int32_t height = topDown ? -rawHeight : rawHeight;
-    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide)
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
+        int64_t(width) * height > kMaxImagePixels)
         return error = "unsupported BMP size", false;
     uint64_t stride = ((uint64_t(width) * bpp + 31) / 32) * 4;
     uint64_t need = uint64_t(offset) + stride * uint64_t(height);
@@ -73,8 +76,66 @@ bool DecodeBmp(const unsigned char* d, size_t size, Bitmap& out, std::string& er
     return true;
 }
 
+uint32_t U32Be(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// A chunk type as text for a message: its four letters, or its bytes in
+// hexadecimal when they are not letters.
+std::string ChunkName(const unsigned char* type) {
+    bool letters = true;
+    for (int i = 0; i < 4; ++i)
+        letters = letters && ((type[i] >= 'A' && type[i] <= 'Z') || (type[i] >= 'a' && type[i] <= 'z'));
+    if (letters) return std::string(reinterpret_cast<const char*>(type), 4);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08X", unsigned(U32Be(type)));
+    return hex;
+}
+
+// Walks the chunks up to IEND before anything is decoded: every length
+// inside the file, every type four letters, every CRC right, IHDR first
+// and its size within the limits. Empty IDAT chunks carry no data and are
+// left out of the copy handed to the decoder (kept is then set).
+bool CheckPngChunks(const unsigned char* d, size_t size, std::string& kept, bool& changed,
+                    std::string& error) {
+    changed = false;
+    kept.assign(reinterpret_cast<const char*>(d), 8);
+    size_t pos = 8;
+    bool first = true;
+    for (;;) {
+        if (size - pos < 12) return error = "PNG file cut short", false;
+        const uint32_t length = U32Be(d + pos);
+        const unsigned char* type = d + pos + 4;
+        if (length > size - pos - 12) return error = "PNG chunk " + ChunkName(type) + " runs past the end", false;
+        if (ChunkName(type).size() != 4) return error = "PNG chunk type " + ChunkName(type) + " is not four letters", false;
+        if (PngCrc(type, size_t(length) + 4) != U32Be(type + 4 + length))
+            return error = "PNG chunk " + ChunkName(type) + " fails its CRC check", false;
+        const std::string name = ChunkName(type);
+        if (first) {
+            if (name != "IHDR" || length != 13) return error = "PNG file does not start with IHDR", false;
+            const uint32_t w = U32Be(type + 4), h = U32Be(type + 8);
+            if (w == 0 || h == 0 || w > uint32_t(kMaxImageSide) || h > uint32_t(kMaxImageSide) ||
+                int64_t(w) * h > kMaxImagePixels)
+                return error = "unsupported PNG size " + std::to_string(w) + "x" + std::to_string(h), false;
+            first = false;
+        }
+        const size_t whole = size_t(length) + 12;
+        if (name == "IDAT" && length == 0) changed = true;
+        else kept.append(reinterpret_cast<const char*>(d + pos), whole);
+        pos += whole;
+        if (name == "IEND") return true;
+    }
+}
+
 bool DecodePng(const unsigned char* d, size_t size, Bitmap& out, std::string& error) {
     if (size > size_t(std::numeric_limits<int>::max())) return error = "PNG file too large", false;
+    std::string kept;
+    bool changed = false;
+    if (!CheckPngChunks(d, size, kept, changed, error)) return false;
+    if (changed) {
+        d = reinterpret_cast<const unsigned char*>(kept.data());
+        size = kept.size();
+    }
     int w = 0, h = 0, n = 0;
     if (!stbi_info_from_memory(d, int(size), &w, &h, &n)) return error = "malformed PNG file", false;
     if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide)
@@ -105,6 +166,21 @@ void Put16(std::string& s, uint16_t v) {
 }
 
 }  // namespace
+
+uint32_t PngCrc(const unsigned char* data, size_t size) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
 
 bool DecodeImage(const unsigned char* data, size_t size, Bitmap& out, std::string& error) {
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};

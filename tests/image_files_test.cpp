@@ -80,6 +80,61 @@ TEST(ImageFiles, MalformedFilesAreRefusedWithAReason) {
     }
 }
 
+// PNG chunks, for building files the encoder would not write.
+std::string Chunk(const std::string& type, const std::string& data) {
+    auto be = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    const std::string body = type + data;
+    return be(uint32_t(data.size())) + body +
+           be(PngCrc(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
+}
+
+TEST(PngCrc, IsTheCrcEveryPngCarries) {
+    const std::string iend = "IEND";
+    EXPECT_EQ(PngCrc(reinterpret_cast<const unsigned char*>(iend.data()), 4), 0xAE426082u);
+}
+
+TEST(ImageFiles, AnEmptyDataChunkBeforeTheRealOneStillDecodes) {
+    std::mt19937 rng(5);
+    const Bitmap b = test::RandomBitmap(7, 5, rng);
+    std::string png = EncodePng(b);
+    const size_t afterHeader = 8 + 25;  // signature, then IHDR's 13 bytes in a chunk
+    png.insert(afterHeader, Chunk("IDAT", ""));
+    Bitmap out;
+    std::string error;
+    ASSERT_TRUE(Decode(png, out, error)) << error;
+    EXPECT_EQ(out, b);
+}
+
+TEST(ImageFiles, DamagedOrOversizedPngChunksAreRefusedWithOneLineOfText) {
+    const std::string good = EncodePng(Bitmap(3, 2));
+    std::string badCrc = good;
+    badCrc[8 + 8 + 2] ^= 1;  // a bit of IHDR's width
+    std::string oddType = good;
+    const std::string junk("\x01\n\xff\x7f", 4);
+    oddType.insert(8 + 25, Chunk(junk, "x"));
+    auto header = [&](uint32_t w, uint32_t h) {
+        std::string ihdr{char(w >> 24), char(w >> 16), char(w >> 8), char(w),
+                         char(h >> 24), char(h >> 16), char(h >> 8), char(h), 8, 2, 0, 0, 0};
+        return good.substr(0, 8) + Chunk("IHDR", ihdr) + good.substr(8 + 25);
+    };
+    const std::string cases[] = {
+        badCrc,
+        oddType,
+        header(16384, 16384),  // each side allowed, the whole far too large
+        header(4097, 4096),
+        good.substr(0, good.size() - 6),  // IEND cut short
+    };
+    for (const std::string& c : cases) {
+        Bitmap out(1, 1);
+        std::string error;
+        EXPECT_FALSE(Decode(c, out, error));
+        ASSERT_FALSE(error.empty());
+        for (char ch : error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << error;
+    }
+}
+
 TEST(ImageFiles, RandomDamageNeverCrashes) {
     std::mt19937 rng(11);
     Bitmap b = test::RandomBitmap(9, 6, rng);
