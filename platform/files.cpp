@@ -11,17 +11,29 @@
 
 namespace tk::files {
 
-bool Read(const std::string& path, std::string& data) {
+bool ReadAtMost(const std::string& path, std::string& data, size_t most, bool& tooLarge) {
+    tooLarge = false;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     std::string out;
     char buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    bool ok = !std::ferror(f);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        if (n > most - out.size()) {
+            tooLarge = true;
+            break;
+        }
+        out.append(buf, n);
+    }
+    bool ok = !tooLarge && !std::ferror(f);
     std::fclose(f);
     if (ok) data.swap(out);
     return ok;
+}
+
+bool Read(const std::string& path, std::string& data) {
+    bool tooLarge = false;
+    return ReadAtMost(path, data, std::string().max_size(), tooLarge);
 }
 
 static bool Put(const std::string& path, const std::string& data, const char* mode) {

@@ -63,7 +63,7 @@ int CmdAutoplay(const Words& words) {
     o.browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
     if (args.Has("ini")) {
         o.iniPath = args.Value("ini");
-        if (!files::Read(o.iniPath, o.iniText)) throw Failure("cannot read the settings file " + o.iniPath);
+        o.iniText = ReadInputFile(o.iniPath, kMostTextBytes);
     }
     const int every = args.Int("every", 25, 1, 1000000);
     std::string frames = args.Has("frames") ? args.Value("frames") : "";

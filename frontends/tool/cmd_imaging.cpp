@@ -14,7 +14,7 @@ namespace {
 
 // The area option, or the whole picture.
 Rect AreaOf(const Args& args, const Bitmap& screen) {
-    return args.Has("area") ? ParseArea(args.Value("area"))
+    return args.Has("area") ? ParseAreaInside(args.Value("area"), screen)
                             : Rect{0, 0, screen.Width() - 1, screen.Height() - 1};
 }
 

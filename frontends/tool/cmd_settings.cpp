@@ -16,6 +16,12 @@ int CmdSettings(const Words& words) {
     sim::SimPlatform platform(1, 1);
     platform.SetProgramPath(files::ExecutablePath());
     std::string ini = args.Has("ini") ? args.Value("ini") : CConfig(platform).Path();
+    // A missing file gives the defaults, as it does for the program; one
+    // too large to be a settings file is refused.
+    std::string text;
+    bool tooLarge = false;
+    if (!files::ReadAtMost(ini, text, kMostTextBytes, tooLarge) && tooLarge)
+        throw Failure(ini + ": larger than " + std::to_string(kMostTextBytes >> 20) + " MiB");
     Settings s;
     LoadSettings(platform, s, ini);
     std::printf("playSpeed=%d\n", s.playSpeed);

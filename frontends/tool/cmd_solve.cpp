@@ -44,10 +44,27 @@ Point ReadPoint(const Value& v, const std::string& what) {
     return {Int(items[0], what + " x"), Int(items[1], what + " y")};
 }
 
+// A list longer than any screen shows is refused: the solver's work grows
+// fast with its input, and no reading gives more.
+const std::vector<Value>& Items(const Value& list, const std::string& key, size_t most) {
+    const auto& items = Expect(list, Value::Kind::Array, key).items;
+    if (items.size() > most)
+        throw Failure(key + " has " + std::to_string(items.size()) + " entries; a screen shows at most " +
+                      std::to_string(most));
+    return items;
+}
+
+// The most points a reading's lists hold (six goal boxes and two side
+// areas; the largest pick panel has 36 tiles).
+constexpr size_t kMostPoints = 64;
+// Six balls and the two cards' 36 cells; twelve goal numbers.
+constexpr size_t kMostBoardRecords = 42;
+constexpr size_t kMostGoalRecords = 12;
+
 std::vector<Point> ReadPoints(const Value& doc, const std::string& key) {
     std::vector<Point> points;
     if (const Value* list = doc.Find(key)) {
-        const auto& items = Expect(*list, Value::Kind::Array, key).items;
+        const auto& items = Items(*list, key, kMostPoints);
         for (size_t i = 0; i < items.size(); ++i)
             points.push_back(ReadPoint(items[i], key + "[" + std::to_string(i) + "]"));
     }
@@ -55,11 +72,11 @@ std::vector<Point> ReadPoints(const Value& doc, const std::string& key) {
 }
 
 // Fields a record leaves out keep the values of a new record.
-std::vector<mainType> ReadRecords(const Value& doc, const std::string& key) {
+std::vector<mainType> ReadRecords(const Value& doc, const std::string& key, size_t most) {
     std::vector<mainType> records;
     const Value* list = doc.Find(key);
     if (!list) return records;
-    const auto& items = Expect(*list, Value::Kind::Array, key).items;
+    const auto& items = Items(*list, key, most);
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string what = key + "[" + std::to_string(i) + "]";
         const Value& item = Expect(items[i], Value::Kind::Object, what);
@@ -110,15 +127,15 @@ int CmdSolve(const Words& words) {
     args.ExpectPositional(1);
     const std::string path = args.Positional(0, "FILE.json");
     std::string text;
-    if (!files::Read(path, text)) throw Failure("cannot read " + path);
+    text = ReadInputFile(path, kMostTextBytes);
     const Value doc = json::Parse(text);
     Expect(doc, Value::Kind::Object, "the file's value");
 
     sim::SimPlatform platform(1, 1);
     Context ctx(platform);
     const ScreenState state = ReadState(doc);
-    ctx.reader.Board = ReadRecords(doc, "board");
-    ctx.reader.Goals = ReadRecords(doc, "goals");
+    ctx.reader.Board = ReadRecords(doc, "board", kMostBoardRecords);
+    ctx.reader.Goals = ReadRecords(doc, "goals", kMostGoalRecords);
     ctx.reader.PickList = ReadPoints(doc, "pickList");
     ctx.reader.ColorPickList = ReadPoints(doc, "colorPickList");
     ctx.reader.ClaimPoints = ReadPoints(doc, "claimPoints");

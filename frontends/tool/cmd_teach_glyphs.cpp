@@ -80,7 +80,7 @@ int CmdTeachGlyphs(const Words& words) {
     }
 
     std::string log;
-    if (!files::Read(logPath, log)) throw Failure("cannot read " + logPath);
+    log = ReadInputFile(logPath, kMostTextBytes);
     std::istringstream lines(log);
     std::string line, added;
     int count = 0, unnamed = 0;

@@ -23,10 +23,7 @@ int CmdText(const Words& words) {
     GlyphFont known;
     if (!FindGlyphFont(GlyphTable(), font, known))
         throw Failure("--font: " + std::to_string(font) + " is not a font of the glyph table");
-    const Rect area = ParseArea(args.Value("area"));
-    if (area.left < 0 || area.top < 0 || area.right >= screen.Width() || area.bottom >= screen.Height())
-        throw Failure("--area: " + args.Value("area") + " is not inside the " +
-                      std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) + " picture");
+    const Rect area = ParseAreaInside(args.Value("area"), screen);
     const ColorWord ink = ParseColour(args.Value("ink"));
     const ColorWord paper = ParseColour(args.Value("paper"));
     const int tolerance = ParseInt(args.Value("tolerance"), "--tolerance", 0, 255);

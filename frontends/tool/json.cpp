@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <unordered_set>
 
 #include "frontends/tool/tool.h"
 
@@ -94,11 +95,12 @@ private:
         ++pos_;
         SkipSpace();
         if (Take('}')) return;
+        std::unordered_set<std::string> keys;  // linear in the members, not quadratic
         do {
             SkipSpace();
             if (pos_ >= text_.size() || text_[pos_] != '"') Fail("expected a key");
             std::string key = ParseString();
-            if (v.Find(key)) Fail("duplicate key \"" + key + "\"");
+            if (!keys.insert(key).second) Fail("duplicate key \"" + key + "\"");
             Expect(':');
             v.members.emplace_back(std::move(key), ParseValue(depth + 1));
             SkipSpace();

@@ -111,9 +111,28 @@ ColorWord ParseColour(const std::string& text) {
     return Rgb(uint32_t(std::strtoul(hex.c_str(), nullptr, 16)));
 }
 
-Bitmap LoadPicture(const std::string& path) {
+Rect ParseAreaInside(const std::string& text, const Bitmap& picture) {
+    const Rect area = ParseArea(text);
+    if (area.left < 0 || area.top < 0 || area.right >= picture.Width() ||
+        area.bottom >= picture.Height())
+        throw Failure("--area: " + text + " is not inside the " + std::to_string(picture.Width()) +
+                      "x" + std::to_string(picture.Height()) + " picture");
+    return area;
+}
+
+std::string ReadInputFile(const std::string& path, size_t most) {
     std::string data;
-    if (!files::Read(path, data)) throw Failure("cannot read " + path);
+    bool tooLarge = false;
+    if (!files::ReadAtMost(path, data, most, tooLarge)) {
+        if (tooLarge)
+            throw Failure(path + ": larger than " + std::to_string(most >> 20) + " MiB");
+        throw Failure("cannot read " + path);
+    }
+    return data;
+}
+
+Bitmap LoadPicture(const std::string& path) {
+    const std::string data = ReadInputFile(path, kMostPictureBytes);
     Bitmap out;
     std::string error;
     if (!DecodeImage(reinterpret_cast<const unsigned char*>(data.data()), data.size(), out, error))

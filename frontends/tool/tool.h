@@ -43,11 +43,20 @@ private:
 int ParseInt(const std::string& text, const std::string& what, int min, int max);
 // "L,T,R,B" with right and bottom inclusive.
 Rect ParseArea(const std::string& text);
+// The area of --area, which must lie inside the picture.
+Rect ParseAreaInside(const std::string& text, const Bitmap& picture);
 // "0xRRGGBB" (or "RRGGBB") into the platform's colour word.
 ColorWord ParseColour(const std::string& text);
 // "chrome", "firefox" or "ie", the values of --browser.
 simdesk::BrowserKind ParseBrowser(const std::string& name);
 // Reads a BMP or PNG file.
 Bitmap LoadPicture(const std::string& path);
+// The whole file, refused when it is larger than most bytes (a device or
+// a runaway file would otherwise be read until memory runs out).
+std::string ReadInputFile(const std::string& path, size_t most);
+// Largest picture file: a 4096 x 4096 picture of 32-bit pixels, with room.
+inline constexpr size_t kMostPictureBytes = size_t(96) << 20;
+// Largest text input (readings, logs, settings).
+inline constexpr size_t kMostTextBytes = size_t(16) << 20;
 
 }  // namespace tk::tool

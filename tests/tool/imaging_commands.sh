@@ -82,6 +82,13 @@ check missing-file 2 "" -- "$TOOL" hash "$WORK/nope.bmp"
 check malformed 2 "" -- "$TOOL" hash "$WORK/junk.bmp"
 check directory 2 "" -- "$TOOL" hash "$WORK"
 check bad-area 2 "" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --area 1,2,3
+# Areas outside the picture are refused, not allocated for.
+check find-area-outside 2 "" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --area 0,0,19999,19999
+check count-area-outside 2 "" -- "$TOOL" count "$WORK/screen.bmp" --colour 0x000000 --tolerance 1 --area -1,0,5,5
+check count-area-edge 0 0 -- "$TOOL" count "$WORK/screen.bmp" --colour 0x000000 --tolerance 1 --area 39,29,39,29
+# Inputs that never end, or are far too large, are refused without being read whole.
+check endless-picture 2 "" -- "$TOOL" hash /dev/zero
+check endless-settings 2 "" -- "$TOOL" settings --ini /dev/zero
 check bad-colour 2 "" -- "$TOOL" count "$WORK/screen.bmp" --colour red --tolerance 1
 check no-tolerance 2 "" -- "$TOOL" count "$WORK/screen.bmp" --colour 0x000000
 check unknown-option 2 "" -- "$TOOL" hash "$WORK/black.bmp" --fast

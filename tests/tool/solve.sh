@@ -41,8 +41,14 @@ expect "claim left" "{\"state\":\"$blank\",\"origin\":[0,0],\"claimPoints\":[[50
 expect "complete off" "{\"state\":\"$blank\",\"complete\":false,\"boardCentre\":[300,0],\"claimPoints\":[[500,1]],\"board\":[$ball,$daubed]}" \
     $'actions=25\ntarget=500,1'
 
+# More records than a screen shows (43 board records, 65 points).
+many_records=$(printf '{},%.0s' $(seq 43)); many_records=${many_records%,}
+many_points=$(printf '[1,1],%.0s' $(seq 65)); many_points=${many_points%,}
 for bad in '{"state":' '{"state":"XX"}' '[1,2]' '{"state":"'$blank'","board":[{"number":1.5}]}' \
-           '{"state":"'$blank'","pickList":[[1]]}' '{"state":"'$blank'"} x' '{}'; do
+           '{"state":"'$blank'","pickList":[[1]]}' '{"state":"'$blank'"} x' '{}' \
+           '{"state":"'$blank'","state":"'$blank'"}' \
+           '{"state":"'$blank'","board":['"$many_records"']}' \
+           '{"state":"'$blank'","claimPoints":['"$many_points"']}'; do
     printf '%s' "$bad" > "$dir/bad.json"
     "$tool" solve "$dir/bad.json" > "$dir/out" 2> "$dir/err"
     rc=$?
