@@ -90,10 +90,18 @@ int CmdRead(const Words& words) {
     Args args(words, {"browser", "before"}, {});
     args.ExpectPositional(1);
     simdesk::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
+    // A browser window as large as a 2560 x 1600 screen at most: reading
+    // costs time in proportion to the window's area.
+    auto asWindow = [](Bitmap b, const std::string& what) {
+        if (b.Width() < 2 || b.Height() < 2) throw Failure(what + " is too small to be a window");
+        if (b.Width() > 2560 || b.Height() > 1600)
+            throw Failure(what + " is " + std::to_string(b.Width()) + "x" + std::to_string(b.Height()) +
+                          ", larger than the 2560x1600 window read hosts");
+        return b;
+    };
     std::vector<Bitmap> before;
-    for (const std::string& path : args.Values("before")) before.push_back(LoadPicture(path));
-    Bitmap picture = LoadPicture(args.Positional(0, "SCREEN"));
-    if (picture.Width() < 2 || picture.Height() < 2) throw Failure("SCREEN is too small to be a window");
+    for (const std::string& path : args.Values("before")) before.push_back(asWindow(LoadPicture(path), path));
+    Bitmap picture = asWindow(LoadPicture(args.Positional(0, "SCREEN")), "SCREEN");
 
     int screenW = std::max(1280, picture.Width() + 2 * HostedWindow::kLeft);
     int screenH = std::max(1024, picture.Height() + 2 * HostedWindow::kTop);

@@ -32,7 +32,16 @@ grep -q '^{"located":true,"kind":5,' <(
 grep -q '^{"located":false,"kind":0,"origin":\[0,0\],"state":"\.\{26\}"' <("$tool" read "$dir/s.bmp") ||
     fail "site screen without history: $("$tool" read "$dir/s.bmp" | head -c 80)"
 
-for args in "$dir/missing.bmp" "$dir/p.bmp --browser opera" "$dir/p.bmp --before $dir/missing.bmp" ""; do
+# A picture larger than any browser window read hosts (2561 x 2): refused.
+python3 -c "
+import struct, sys
+w, h = 2561, 2
+row = b'\x10' * (w * 3) + b'\0' * ((4 - w * 3 % 4) % 4)
+data = row * h
+sys.stdout.buffer.write(b'BM' + struct.pack('<IHHI', 54 + len(data), 0, 0, 54) +
+    struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0) + data)" > "$dir/wide.bmp"
+for args in "$dir/missing.bmp" "$dir/p.bmp --browser opera" "$dir/p.bmp --before $dir/missing.bmp" "" \
+            "$dir/wide.bmp" "$dir/p.bmp --before $dir/wide.bmp"; do
     # shellcheck disable=SC2086
     "$tool" read $args > "$dir/out" 2> "$dir/err"
     [ $? = 2 ] || fail "read $args: want exit 2"
