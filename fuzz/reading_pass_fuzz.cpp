@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 // Mutates the header bytes or a stretch of the pixels, then writes the
-// picture out again as a BMP; inputs that do not decode are mutated as
+// picture out again as a BMP (a PNG takes up less room but costs more
+// time to write and read than the reading itself); inputs that do not decode are mutated as
 // plain bytes.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
                                           unsigned int seed) {

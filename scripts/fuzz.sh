@@ -24,11 +24,17 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   cp -n fuzz/corpus/"$t"/* "$corpus"/ 2>/dev/null || true
   extra=()
-  # A frame of the game window is written out as a BMP of a few MB.
-  [ "$t" = reading_pass ] && extra+=(-max_len=4000000)
+  # A frame of the game window, written out as a BMP, takes a few MB, and
+  # the fuzzer holds every input it keeps: AddressSanitizer's quarantine is
+  # cut down to leave room for them under the memory limit.
+  asan="${ASAN_OPTIONS:-}"
+  if [ "$t" = reading_pass ]; then
+    extra+=(-max_len=4000000)
+    asan="${asan:+$asan:}quarantine_size_mb=32"
+  fi
   log="$out/logs/$t.log"
   set +e
-  "$out/fuzz/fuzz_$t" "$corpus" -max_total_time="$seconds" -rss_limit_mb=600 -timeout=3 \
+  ASAN_OPTIONS="$asan" "$out/fuzz/fuzz_$t" "$corpus" -max_total_time="$seconds" -rss_limit_mb=600 -timeout=3 \
     -print_final_stats=1 -artifact_prefix="$out/crashes/$t-" "${extra[@]}" >"$log" 2>&1
   rc=$?
   set -e
@@ -38,7 +44,7 @@ for t in "${targets[@]}"; do
   else
     failed=1
     printf 'fuzz %-13s %10s runs, CRASH (exit %d), log %s\n' "$t" "${runs:-?}" "$rc" "$log"
-    grep -E '^==[0-9]+==ERROR|SUMMARY|runtime error|Test unit written' "$log" | head -5 | sed 's/^/    /'
+    grep -aE '^==[0-9]+==ERROR|SUMMARY|runtime error|Test unit written' "$log" | head -5 | sed 's/^/    /'
   fi
 done
 exit "$failed"
