@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # native build, tests and benchmarks
   cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # the fuzz targets: clang and its libFuzzer runtime
+  clang libclang-rt-14-dev
   # picture files
   libstb-dev
   # the Windows build and running it

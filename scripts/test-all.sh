@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up the machine and runs the whole test suite: the native build
-# (with AddressSanitizer and UBSan), the ThreadSanitizer run of the
-# threaded tests, the Windows build's tests under Wine, and a short
-# AutoPlay soak (one virtual hour over three seeds, optimised build;
-# scripts/soak.sh with more hours runs the long one). Every build treats a
-# compiler warning as an error.
+# (with AddressSanitizer and UBSan), 15 seconds of each fuzz target, the
+# ThreadSanitizer run of the threaded tests, the Windows build's tests
+# under Wine, and a short AutoPlay soak (one virtual hour over three
+# seeds, optimised build; scripts/soak.sh with more hours runs the long
+# one). Every build treats a compiler warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,9 @@ echo "== native build and tests"
 cmake --preset native -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build --preset native
 ctest --preset native
+
+echo "== fuzz targets: 15 seconds each"
+./scripts/fuzz.sh 15
 
 echo "== ThreadSanitizer: the tests that run real threads"
 cmake --preset tsan -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null

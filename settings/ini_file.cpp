@@ -171,6 +171,11 @@ std::string IniText::Text() const {
         out += l.text;
         out += "\r\n";
     }
+    // Text that itself begins like a byte-order mark (say a UTF-16 file
+    // whose first characters are U+00FF U+00FE) would be read back as
+    // another encoding: a UTF-8 mark in front keeps it as it is.
+    for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (out.rfind(mark, 0) == 0) return "\xEF\xBB\xBF" + out;
     return out;
 }
 

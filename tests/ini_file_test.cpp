@@ -99,6 +99,25 @@ TEST_F(ProfileTest, WritingCreatesTheFileAndFailsQuietlyWhereItCannot) {
     EXPECT_EQ(ProfileGetInt(platform, file, "S", "k", 0), 1);
 }
 
+// A write keeps every other value even when the text read begins with the
+// bytes of a byte-order mark: a UTF-8 mark written twice, a UTF-16 file
+// whose first characters are U+00FF U+00FE.
+TEST_F(ProfileTest, WritingKeepsTextThatBeginsLikeAByteOrderMark) {
+    const std::string utf16(
+        "\xFF\xFE\xFF\x00\xFE\x00" "k\0=\0" "1\0\r\0\n\0" "[\0S\0]\0\r\0\n\0" "j\0=\0" "2\0", 32);
+    const std::string utf8Twice("\xEF\xBB\xBF\xEF\xBB\xBFk=1\r\n[S]\r\nj=2\r\n");
+    for (const std::string& bytes : {utf8Twice, utf16}) {
+        mem->files_[file] = bytes;
+        const std::string text = ProfileTextFromFile(bytes);
+        const std::string key = text.substr(0, text.find('='));
+        ASSERT_EQ(ProfileGetInt(platform, file, "", key, 0), 1);
+        ASSERT_TRUE(ProfileWriteString(platform, file, "S", "new", "3"));
+        EXPECT_EQ(ProfileGetInt(platform, file, "", key, 0), 1);
+        EXPECT_EQ(ProfileGetInt(platform, file, "S", "j", 0), 2);
+        EXPECT_EQ(ProfileGetInt(platform, file, "S", "new", 0), 3);
+    }
+}
+
 TEST_F(ProfileTest, BinaryGarbageReadsWithoutHarm) {
     std::string junk;
     uint32_t x = 12345;

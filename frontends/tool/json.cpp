@@ -222,6 +222,13 @@ private:
 
 }  // namespace
 
+Value::Value() = default;
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
 const Value* Value::Find(const std::string& key) const {
     for (const auto& m : members)
         if (m.first == key) return &m.second;

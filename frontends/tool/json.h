@@ -18,6 +18,15 @@ struct Value {
     std::vector<Value> items;                             // Array
     std::vector<std::pair<std::string, Value>> members;  // Object, in file order
 
+    // Defined where Value is complete: a pair holding a Value may not be
+    // instantiated inside Value itself (clang with libstdc++ refuses it).
+    Value();
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
+
     // The member named key of an object, or nullptr.
     const Value* Find(const std::string& key) const;
 };
