@@ -106,11 +106,11 @@ bool CheckPngChunks(const unsigned char* d, size_t size, std::string& kept, bool
         if (size - pos < 12) return error = "PNG file cut short", false;
         const uint32_t length = U32Be(d + pos);
         const unsigned char* type = d + pos + 4;
-        if (length > size - pos - 12) return error = "PNG chunk " + ChunkName(type) + " runs past the end", false;
-        if (ChunkName(type).size() != 4) return error = "PNG chunk type " + ChunkName(type) + " is not four letters", false;
-        if (PngCrc(type, size_t(length) + 4) != U32Be(type + 4 + length))
-            return error = "PNG chunk " + ChunkName(type) + " fails its CRC check", false;
         const std::string name = ChunkName(type);
+        if (length > size - pos - 12) return error = "PNG chunk " + name + " runs past the end", false;
+        if (name.size() != 4) return error = "PNG chunk type " + name + " is not four letters", false;
+        if (PngCrc(type, size_t(length) + 4) != U32Be(type + 4 + length))
+            return error = "PNG chunk " + name + " fails its CRC check", false;
         if (first) {
             if (name != "IHDR" || length != 13) return error = "PNG file does not start with IHDR", false;
             const uint32_t w = U32Be(type + 4), h = U32Be(type + 8);

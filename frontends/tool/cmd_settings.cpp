@@ -1,5 +1,6 @@
 // settings: loads the settings file as the program does and prints them.
 #include <cstdio>
+#include <memory>
 
 #include "platform/files.h"
 #include "platform/sim/sim_platform.h"
@@ -17,11 +18,15 @@ int CmdSettings(const Words& words) {
     platform.SetProgramPath(files::ExecutablePath());
     std::string ini = args.Has("ini") ? args.Value("ini") : CConfig(platform).Path();
     // A missing file gives the defaults, as it does for the program; one
-    // too large to be a settings file is refused.
+    // too large to be a settings file is refused. The file is read once
+    // here and loaded from memory.
+    auto store = std::make_unique<sim::MemoryFiles>();
     std::string text;
     bool tooLarge = false;
-    if (!files::ReadAtMost(ini, text, kMostTextBytes, tooLarge) && tooLarge)
+    if (files::ReadAtMost(ini, text, kMostTextBytes, tooLarge)) store->files_[ini] = std::move(text);
+    else if (tooLarge)
         throw Failure(ini + ": larger than " + std::to_string(kMostTextBytes >> 20) + " MiB");
+    platform.SetFiles(std::move(store));
     Settings s;
     LoadSettings(platform, s, ini);
     std::printf("playSpeed=%d\n", s.playSpeed);
