@@ -111,6 +111,8 @@ public:
     virtual bool AppendText(const std::string& path, const std::string& text) = 0;
     // Removing a missing file is not an error worth reporting.
     virtual bool RemoveFile(const std::string& path) = 0;
+    // Makes the folder (its parent must exist); true when it exists afterwards.
+    virtual bool MakeFolder(const std::string& path) = 0;
     // Where the debug log lives on this platform.
     virtual std::string DebugLogPath() = 0;
 

@@ -23,6 +23,7 @@ bool RealFiles::Read(const std::string& p, std::string& d) { return files::Read(
 bool RealFiles::Write(const std::string& p, const std::string& d) { return files::Write(p, d); }
 bool RealFiles::AppendText(const std::string& p, const std::string& t) { return files::AppendText(p, t); }
 bool RealFiles::Remove(const std::string& p) { return files::Remove(p); }
+bool RealFiles::MakeFolder(const std::string& p) { return files::MakeFolder(p); }
 
 static std::string FolderOf(const std::string& path) {
     size_t cut = path.find_last_of("\\/");
@@ -55,6 +56,13 @@ bool MemoryFiles::AppendText(const std::string& path, const std::string& text) {
 bool MemoryFiles::Remove(const std::string& path) {
     if (readOnly_.count(path)) return false;
     return files_.erase(path) != 0;
+}
+
+bool MemoryFiles::MakeFolder(const std::string& path) {
+    if (folders_.count(path)) return true;
+    if (!FolderExists(path) || files_.count(path)) return false;
+    folders_.insert(path);
+    return true;
 }
 
 void MemoryFiles::SetReadOnly(const std::string& path, bool readOnly) {
@@ -174,5 +182,6 @@ bool SimPlatform::AppendText(const std::string& p, const std::string& t) {
     return files_->AppendText(p, t);
 }
 bool SimPlatform::RemoveFile(const std::string& p) { return files_->Remove(p); }
+bool SimPlatform::MakeFolder(const std::string& p) { return files_->MakeFolder(p); }
 
 }  // namespace tk::sim

@@ -29,6 +29,7 @@ public:
     virtual bool Write(const std::string& path, const std::string& data) = 0;
     virtual bool AppendText(const std::string& path, const std::string& text) = 0;
     virtual bool Remove(const std::string& path) = 0;
+    virtual bool MakeFolder(const std::string& path) = 0;
 };
 
 class RealFiles : public FileStore {
@@ -37,6 +38,7 @@ public:
     bool Write(const std::string& path, const std::string& data) override;
     bool AppendText(const std::string& path, const std::string& text) override;
     bool Remove(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
 };
 
 class MemoryFiles : public FileStore {
@@ -45,6 +47,7 @@ public:
     bool Write(const std::string& path, const std::string& data) override;
     bool AppendText(const std::string& path, const std::string& text) override;
     bool Remove(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
 
     // A folder must exist before files can be made in it ("" = root).
     void AddFolder(const std::string& folder) { folders_.insert(folder); }
@@ -229,6 +232,7 @@ public:
     bool WriteFile(const std::string& path, const std::string& data) override;
     bool AppendText(const std::string& path, const std::string& text) override;
     bool RemoveFile(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
     std::string DebugLogPath() override { return debugLogPath_; }
     void PlaySoundAsync(const std::string& path) override { soundsPlayed_.push_back(path); }
     uint32_t TickCount() override { return tickBase_ + uint32_t(now_); }

@@ -229,8 +229,9 @@ bool Win32Platform::AppendText(const std::string& p, const std::string& t) {
     return files::AppendText(p, t);
 }
 bool Win32Platform::RemoveFile(const std::string& p) { return files::Remove(p); }
+bool Win32Platform::MakeFolder(const std::string& p) { return files::MakeFolder(p); }
 void Win32Platform::PlaySoundAsync(const std::string& path) {
-    sndPlaySoundA(path.c_str(), SND_ASYNC);
+    sndPlaySoundW(files::Wide(path).c_str(), SND_ASYNC);
 }
 uint32_t Win32Platform::TickCount() { return GetTickCount(); }
 
