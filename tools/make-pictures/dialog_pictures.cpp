@@ -1,5 +1,6 @@
 // Our own window's pictures: the skin, the 24 button faces, the hint gem
 // and the icons.
+#include <algorithm>
 #include <cmath>
 
 #include "pictures.h"
@@ -149,7 +150,110 @@ Canvas FolderIcon() {
     return c;
 }
 
+// The icon files' images. Each size is drawn on its own pixel grid: edges
+// that run along the grid fall on whole pixels and outlines are at least
+// one pixel wide, so the 16-pixel images stay sharp.
+
+// The polygon with every edge moved inwards by d (a small d: no edge
+// vanishes).
+std::vector<Pt> Inset(const std::vector<Pt>& poly, float d) {
+    float area = 0;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        area += poly[j].x * poly[i].y - poly[i].x * poly[j].y;
+    float side = area > 0 ? 1.0f : -1.0f;  // inwards is to the left when counter-clockwise
+    struct Edge {
+        Pt p, dir;
+    };
+    std::vector<Edge> edges;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        Pt a = poly[i], b = poly[(i + 1) % poly.size()];
+        float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+        Pt normal = {-dy / len * side, dx / len * side};
+        edges.push_back({{a.x + normal.x * d, a.y + normal.y * d}, {dx, dy}});
+    }
+    std::vector<Pt> out;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const Edge& e = edges[(i + edges.size() - 1) % edges.size()];
+        const Edge& f = edges[i];
+        float den = e.dir.x * f.dir.y - e.dir.y * f.dir.x;
+        float t = ((f.p.x - e.p.x) * f.dir.y - (f.p.y - e.p.y) * f.dir.x) / den;
+        out.push_back({e.p.x + t * e.dir.x, e.p.y + t * e.dir.y});
+    }
+    return out;
+}
+
+float Px(float design, float k) { return std::round(design * k); }
+
+Canvas AppIconAt(int n, Colour background) {
+    // The ticket of the 32-pixel picture, scaled by k.
+    Canvas c(n, n, background);
+    float k = n / 32.0f, b = std::max(1.0f, std::round(k));
+    float x0 = Px(2, k), y0 = std::floor(7 * k), x1 = float(n) - x0, y1 = float(n) - y0, mid = n / 2.0f;
+    float r = std::max(1.0f, 2 * k), notch = std::max(1.5f, 3 * k);
+    auto ticket = [=](float inset, float x, float y) {
+        if (!InRoundRect(x0 + inset, y0 + inset, x1 - inset, y1 - inset, r, x, y)) return false;
+        float rr = (notch + inset) * (notch + inset);
+        return (x - x0) * (x - x0) + (y - mid) * (y - mid) > rr &&
+               (x - x1) * (x - x1) + (y - mid) * (y - mid) > rr;
+    };
+    c.FillShape([&](float x, float y) { return ticket(0, x, y); }, Hex(0x8A5A08));
+    c.Shade([&](float x, float y) { return ticket(b, x, y); },
+            [&](float, float y) {
+                return Mix(Hex(0xFFE680), Hex(0xF0B020), (y - y0 - b) / (y1 - y0 - 2 * b));
+            });
+    // The perforation: single pixels on the small grids, round dots above.
+    int px = int(Px(22, k));
+    if (k <= 1.5f) {
+        for (int y = int(y0 + 2 * b); y <= int(y1 - 2 * b); y += 2) c.Put(px, y, Hex(0xA87010));
+    } else {
+        for (float y = y0 + 2.5f * k; y <= y1 - 2.5f * k; y += 2 * k)
+            c.FillCircle(px + 0.5f, y, 0.6f * k, Hex(0xA87010));
+    }
+    std::vector<Pt> star;
+    for (int i = 0; i < 10; ++i) {
+        float a = -1.5708f + i * 0.6283f, rad = (i % 2 ? 2.6f : 6.0f) * k;
+        star.push_back({13 * k + rad * std::cos(a), mid + 0.5f * k + rad * std::sin(a)});
+    }
+    c.FillPolygon(star, Hex(0xD8202A));
+    return c;
+}
+
+Canvas PlayIconAt(int n, Colour background) {
+    // The green triangle of the 16-pixel picture: a dark rim, a light face.
+    Canvas c(n, n, background);
+    float k = n / 16.0f, t = std::max(1.0f, std::round(k));
+    float left = Px(3.5f, k), top = Px(1.5f, k), tip = float(n) - Px(1.5f, k);
+    std::vector<Pt> outer = {{left, top}, {tip, n / 2.0f}, {left, float(n) - top}};
+    c.FillPolygon(outer, Hex(0x1E6E1E));
+    c.FillPolygon(Inset(outer, t), Hex(0x3CB83C));
+    return c;
+}
+
+Canvas FolderIconAt(int n, Colour background) {
+    // The open folder of the 16-pixel picture: the back with its tab, the
+    // front leaning over it, each with a dark rim.
+    Canvas c(n, n, background);
+    float k = n / 16.0f, t = std::max(1.0f, std::round(k));
+    auto scaled = [k](std::vector<Pt> poly) {
+        for (Pt& p : poly) p = {Px(p.x, k), Px(p.y, k)};
+        return poly;
+    };
+    auto back = scaled({{1, 3}, {6, 3}, {7.5f, 5}, {13, 5}, {13, 13.5f}, {1, 13.5f}});
+    auto front = scaled({{3.5f, 7}, {15.5f, 7}, {12.5f, 13.5f}, {1, 13.5f}});
+    c.FillPolygon(back, Hex(0x9A7010));
+    c.FillPolygon(Inset(back, t), Hex(0xE8B840));
+    c.FillPolygon(front, Hex(0x9A7010));
+    c.FillPolygon(Inset(front, t), Hex(0xFFDC70));
+    return c;
+}
+
 }  // namespace
+
+std::vector<IconFile> IconFiles() {
+    return {{"app", {16, 24, 32, 48, 256}, AppIconAt},
+            {"play", {16, 20, 24, 32}, PlayIconAt},
+            {"folder", {16, 20, 24, 32}, FolderIconAt}};
+}
 
 std::vector<Picture> DialogPictures() {
     std::vector<Picture> out;

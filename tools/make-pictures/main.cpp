@@ -1,6 +1,7 @@
 // make-pictures: draws every reference picture of the program and writes
 // them as 24-bit BMP files, res/<number>_<name>.bmp, and the whole buttons
-// the simulated game draws around them, res/test/<number>_<name>.bmp.
+// the simulated game draws around them, res/test/<number>_<name>.bmp, and
+// the Windows build's icon files, res/windows/<name>.ico.
 //
 //   make-pictures RES_FOLDER [CONTACT_SHEET.png]
 //
@@ -74,6 +75,13 @@ int main(int argc, char** argv) {
     std::vector<mkpic::Picture> art = mkpic::GameArtPictures();
     std::string res = argv[1];
     if (!WritePictures(res, all) || !WritePictures(res + "/test", art)) return 1;
+    for (const auto& icon : mkpic::IconFiles()) {
+        std::string path = res + "/windows/" + icon.name + ".ico";
+        if (!WriteFile(path, mkpic::EncodeIco(icon))) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
     for (auto& p : art) all.push_back(std::move(p));
     if (argc > 2 && !WriteFile(argv[2], tk::EncodePng(ContactSheet(all).ToBitmap()))) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);

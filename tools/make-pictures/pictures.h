@@ -1,6 +1,7 @@
 // Every reference picture the program carries, drawn from scratch.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,20 @@ std::vector<Picture> ReaderPictures();
 std::vector<Picture> GameArtPictures();
 // Our own window: skin, button faces, hint gem, icons.
 std::vector<Picture> DialogPictures();
+
+// A Windows icon file, res/windows/<name>.ico: the sizes it holds, and the
+// drawing of one size over a given background (drawn over black and over
+// white, which gives the alpha).
+struct IconFile {
+    std::string name;
+    std::vector<int> sizes;
+    std::function<Canvas(int size, Colour background)> draw;
+};
+// The application icon and the icons of the two small icon buttons, redrawn
+// for each size so that the small ones stay sharp.
+std::vector<IconFile> IconFiles();
+// The bytes of an .ico file: 32-bit images with alpha, a PNG image for 256.
+std::string EncodeIco(const IconFile& icon);
 
 // Colours and shapes the game shares between pictures and the screens
 // around them.
