@@ -12,6 +12,9 @@ PACKAGES=(
   libstb-dev
   # the Windows build and running it
   g++-mingw-w64-x86-64 wine xvfb
+  # the Windows installer (makensis), the portable zip, and the checks of
+  # the program's resources and icons (wrestool, icotool)
+  nsis icoutils zip
   # the glyph and picture generators (not needed by the program itself)
   libfreetype-dev fonts-dejavu-core pkg-config
 )
