@@ -12,6 +12,10 @@ set -euo pipefail
 exe=$1 src=$2 out=$3 version=$4
 name="Ticketeer-${version}"
 res="${src}/res/windows"
+setup="${out}/${name}-setup.exe"
+zipfile="${out}/${name}-win64.zip"
+# Nothing stale stays behind when this run fails.
+rm -f "$setup" "$zipfile"
 
 missing=0
 for f in "$exe" "${res}/Norvane.wav" "${res}/Norvane.ini" "${res}/Ticketeer.html" \
@@ -29,11 +33,8 @@ mkdir -p "$stage"
 cp "$exe" "${stage}/Ticketeer.exe"
 cp "${res}/Norvane.wav" "${res}/Norvane.ini" "${res}/Ticketeer.html" "$stage/"
 
-zipfile="${out}/${name}-win64.zip"
-rm -f "$zipfile"
 (cd "${out}/package" && zip -q -X -r "$(realpath "$zipfile")" "$name")
 
-setup="${out}/${name}-setup.exe"
 makensis -V2 -NOCD -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
   -DICON="${res}/app.ico" "${src}/frontends/windows/installer.nsi"
 
