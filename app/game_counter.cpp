@@ -17,6 +17,7 @@ void GameCounter::UpdateStatistics(const ScreenState& state,
         char text[32];
         std::snprintf(text, sizeof text, "Games: %d", int(gamesPlayed));
         status.SetStatusText(kStatusGames, text, true);
+        if (onCount) onCount(gamesPlayed);
         return;
     }
     if (isGameInFront && isGameInFront()) gameCountArmed = true;

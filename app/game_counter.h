@@ -20,6 +20,9 @@ public:
     void UpdateStatistics(const ScreenState& state, const std::function<bool()>& isGameInFront,
                           StatusLine& status);
 
+    // Called with the new total at each count.
+    std::function<void(int32_t games)> onCount;
+
     int32_t gamesPlayed = 0;
     // The next Play Again button seen will be counted.
     bool gameCountArmed = true;

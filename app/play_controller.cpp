@@ -101,6 +101,10 @@ void PlayController::OnPlayHint() {
     OnAutoPlay();
 }
 
+void PlayController::StopAutoPlay() {
+    if (ctx_.play.autoPlay) OnAutoPlay();
+}
+
 void PlayController::OnShowHint() {
     if (!screen_.IsGameAreaKnown() || ctx_.play.autoPlay || !readyForStep) return;
     ScreenState state = screen_.BuildScreenState();

@@ -74,6 +74,8 @@ public:
     void OnAutoPlay();
     void OnShowHint();
     void OnPlayHint();
+    // Stops AutoPlay as holding the mouse button does; nothing when it is off.
+    void StopAutoPlay();
     // Every timer of the main window; unknown numbers are ignored.
     void OnTimer(uint32_t id);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "app/status_line.h"
 #include "tests/engine_fixtures.h"
@@ -32,6 +33,14 @@ TEST_F(CounterTest, FirstGameOverAfterStartCountsAndWritesTheGamesSlot) {
     EXPECT_FALSE(counter.gameCountArmed);
     EXPECT_EQ(status.Text(kStatusGames), "Games: 1");
     EXPECT_EQ(status.Invalidations(kStatusGames), 1);
+}
+
+TEST_F(CounterTest, EachCountIsAnnouncedWithTheTotal) {
+    std::vector<int32_t> announced;
+    counter.onCount = [&](int32_t games) { announced.push_back(games); };
+    for (const ScreenState* s : {&kGameOver, &kGameOver, &kPlaying, &kGameOver})
+        See(*s);
+    EXPECT_EQ(announced, (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(CounterTest, GameOverSeenByTenStepsCountsOnce) {

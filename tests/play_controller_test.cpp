@@ -171,6 +171,20 @@ TEST(PlayController, NeverStopWithPlayAgainOffStopsAtTheFirstGameOver) {
     EXPECT_FALSE(r.ctx.settings.alwaysPlayAgain);
 }
 
+TEST(PlayController, TheStopKeyStopsARunningAutoPlayAndNeverStartsOne) {
+    Rig r(true, simgame::LottoScreen::kTally);
+    r.desk.RunFor(3000);
+    r.controller.StopAutoPlay();
+    EXPECT_FALSE(r.ctx.play.autoPlay);
+    EXPECT_EQ(r.host.lookChanges, 0);
+    r.controller.OnAutoPlay();
+    ASSERT_TRUE(r.ctx.play.autoPlay);
+    r.controller.StopAutoPlay();
+    EXPECT_FALSE(r.ctx.play.autoPlay);
+    EXPECT_FALSE(r.host.autoPlayLook);
+    EXPECT_FALSE(r.Armed(kTimerPlayStep));
+}
+
 TEST(PlayController, HoldingTheButtonStillStopsAutoPlayExceptOverTheAutoPlayButton) {
     struct Case {
         const char* name;

@@ -125,16 +125,27 @@ bool Win32Platform::SetTimer(WindowId w, uint32_t id, uint32_t ms) {
 
 bool Win32Platform::KillTimer(WindowId w, uint32_t id) { return ::KillTimer(H(w), id) != 0; }
 
+namespace {
+bool IsDialogWindow(HWND window) {
+    char name[16] = {};
+    return GetClassNameA(window, name, sizeof name) && std::strcmp(name, "#32770") == 0;
+}
+}  // namespace
+
 // A quit message taken here is put back for the loop that owns it.
 void Win32Platform::PumpMessages() {
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             PostQuitMessage(int(msg.wParam));
             return;
         }
+        // A dialog in front keeps its keyboard (Tab, Enter, Escape) while a
+        // nested wait pumps its messages.
+        HWND active = GetActiveWindow();
+        if (active && IsDialogWindow(active) && IsDialogMessageW(active, &msg)) continue;
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
 }
 

@@ -1,0 +1,118 @@
+#include "frontends/windows/bitmap_button.h"
+
+#include <commctrl.h>
+
+#include "frontends/windows/dib_draw.h"
+#include "frontends/windows/gdi_objects.h"
+#include "ui/skin_layout.h"
+
+namespace tk::windows {
+
+BitmapButton::~BitmapButton() {
+    if (window_) RemoveWindowSubclass(window_, SubclassProc, 0);
+    DeleteFaces();
+}
+
+void BitmapButton::DeleteFaces() {
+    for (HBITMAP& face : faces_) {
+        DeleteCounted(face);
+        face = nullptr;
+    }
+}
+
+void BitmapButton::Attach(HWND button) {
+    window_ = button;
+    LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
+    style = (style & ~LONG_PTR(BS_TYPEMASK)) | BS_OWNERDRAW;
+    SendMessageW(button, BM_SETSTYLE, WPARAM(style & 0xFFFF), TRUE);
+    SetWindowLongPtrW(button, GWL_STYLE, style & ~LONG_PTR(WS_TABSTOP));
+    // The system's hand pointer; shared, so never destroyed.
+    if (!handCursor_) handCursor_ = LoadCursorW(nullptr, IDC_HAND);
+    SetWindowSubclass(button, SubclassProc, 0, DWORD_PTR(this));
+}
+
+void BitmapButton::SetBitmaps(int normal, int hover, int pressed, int disabled) {
+    DeleteFaces();
+    const int ids[4] = {normal, hover, pressed, disabled};
+    for (size_t i = 0; i < faces_.size(); ++i) faces_[i] = LoadBitmapResource(ids[i]);
+    hovering_ = 0;
+    if (window_ && GetCapture() == window_) ReleaseCapture();
+}
+
+void BitmapButton::DrawItem(const DRAWITEMSTRUCT& item) {
+    const ButtonFace face = ChooseButtonFace((item.itemState & ODS_SELECTED) != 0, hovering_ == 1,
+                                             (item.itemState & ODS_DISABLED) != 0);
+    HBITMAP bitmap = faces_[size_t(face)];
+    if (!bitmap) return;
+    HDC mem = CreateCompatibleDC(item.hDC);
+    HGDIOBJ old = SelectObject(mem, bitmap);
+    const RECT& r = item.rcItem;
+    BitBlt(item.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+}
+
+void BitmapButton::OnMouseMove(LPARAM lParam) {
+    const bool primaryDown = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+    if (primaryDown && hovering_ == 0) return;
+    if (GetCapture() != window_) {
+        if (GetActiveWindow() && GetParent(window_)) {
+            hovering_ = 1;
+            SetCapture(window_);
+            InvalidateRect(window_, nullptr, FALSE);
+        }
+        return;
+    }
+    POINT screen{short(LOWORD(lParam)), short(HIWORD(lParam))};
+    ClientToScreen(window_, &screen);
+    HWND under = WindowFromPoint(screen);
+    if (!under || under == window_) return;
+    if (hovering_ == 1) {
+        hovering_ = 0;
+        InvalidateRect(window_, nullptr, FALSE);
+    }
+    if (!primaryDown) ReleaseCapture();
+}
+
+LRESULT BitmapButton::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_MOUSEMOVE: {
+        LRESULT r = DefSubclassProc(window_, message, wParam, lParam);
+        OnMouseMove(lParam);
+        return r;
+    }
+    case WM_CAPTURECHANGED:
+        if (hovering_ == 1) {
+            // Only when the capture went elsewhere: releasing it from here
+            // sends this message again.
+            if (lParam && HWND(lParam) != window_ && GetCapture() == window_) ReleaseCapture();
+            InvalidateRect(window_, nullptr, FALSE);
+        }
+        return DefSubclassProc(window_, message, wParam, lParam);
+    case WM_KILLFOCUS: {
+        LRESULT r = DefSubclassProc(window_, message, wParam, lParam);
+        hovering_ = 0;
+        InvalidateRect(window_, nullptr, FALSE);
+        return r;
+    }
+    case WM_SETCURSOR:
+        if (handCursor_) {
+            SetCursor(handCursor_);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_ERASEBKGND:
+        return 0;  // the face covers the whole button
+    default:
+        return DefSubclassProc(window_, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK BitmapButton::SubclassProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    auto* button = reinterpret_cast<BitmapButton*>(self);
+    if (!button || button->window_ != window) return DefSubclassProc(window, message, wParam, lParam);
+    return button->Handle(message, wParam, lParam);
+}
+
+}  // namespace tk::windows

@@ -1,0 +1,23 @@
+// Drawing the program's own 24-bit pictures into a window, and loading
+// the program's bitmap resources.
+#pragma once
+
+#include <windows.h>
+
+#include "core/bitmap.h"
+
+namespace tk::windows {
+
+// Copies the whole picture to the device context with its top-left corner
+// at (x, y). The picture's rows are already laid out as a bottom-up DIB.
+void DrawPicture(HDC dc, int x, int y, const Bitmap& picture);
+
+// A bitmap resource of the program, counted as a held GDI object; null
+// when there is no such resource.
+HBITMAP LoadBitmapResource(int id);
+
+// The module whose resources the windows use: the program, or the test
+// program that links the same resources.
+HINSTANCE ResourceModule();
+
+}  // namespace tk::windows

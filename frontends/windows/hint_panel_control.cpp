@@ -1,0 +1,47 @@
+#include "frontends/windows/hint_panel_control.h"
+
+#include <commctrl.h>
+
+#include "frontends/windows/dib_draw.h"
+#include "ui/norvane_display.h"
+
+namespace tk::windows {
+
+HintPanelControl::~HintPanelControl() {
+    if (display_) display_->onInvalidate = nullptr;
+    if (window_) RemoveWindowSubclass(window_, SubclassProc, 0);
+}
+
+void HintPanelControl::Attach(HWND control, NorvaneDisplay& display) {
+    window_ = control;
+    display_ = &display;
+    display.onInvalidate = [this] { InvalidateRect(window_, nullptr, FALSE); };
+    SetWindowSubclass(control, SubclassProc, 0, DWORD_PTR(this));
+}
+
+void HintPanelControl::Paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window_, &ps);
+    RECT r;
+    GetClientRect(window_, &r);
+    // The panel's picture is composed in memory and reaches the screen in
+    // one copy.
+    DrawPicture(dc, 0, 0, display_->Paint(r.right, r.bottom));
+    EndPaint(window_, &ps);
+}
+
+LRESULT CALLBACK HintPanelControl::SubclassProc(HWND window, UINT message, WPARAM wParam,
+                                                LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    auto* panel = reinterpret_cast<HintPanelControl*>(self);
+    switch (message) {
+    case WM_PAINT:
+        panel->Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;  // the picture covers the whole control
+    default:
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace tk::windows

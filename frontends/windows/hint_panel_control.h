@@ -1,0 +1,34 @@
+// The hint panel's window: the dialog's static control, taken over so
+// that it shows the picture the panel composes. Every repaint moves the
+// panel's blinking on by one.
+#pragma once
+
+#include <windows.h>
+
+namespace tk {
+class NorvaneDisplay;
+}
+
+namespace tk::windows {
+
+class HintPanelControl {
+public:
+    HintPanelControl() = default;
+    HintPanelControl(const HintPanelControl&) = delete;
+    HintPanelControl& operator=(const HintPanelControl&) = delete;
+    ~HintPanelControl();
+
+    // Takes over the control; the panel asks for repaints through it.
+    void Attach(HWND control, NorvaneDisplay& display);
+    HWND Window() const { return window_; }
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR self);
+    void Paint();
+
+    HWND window_ = nullptr;
+    NorvaneDisplay* display_ = nullptr;
+};
+
+}  // namespace tk::windows

@@ -1,0 +1,89 @@
+// The main window: a dialog with the skin, the hint panel, four bitmap
+// buttons, the status line, the menu bar and the tray icon. It owns the
+// program's parts for the whole run and only turns window messages into
+// calls of them.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "app/controller_host.h"
+#include "app/program.h"
+#include "app/run_log.h"
+#include "frontends/windows/bitmap_button.h"
+#include "frontends/windows/hint_panel_control.h"
+#include "frontends/windows/skin_dialog.h"
+#include "frontends/windows/tray_icon.h"
+#include "platform/win32/win32_platform.h"
+
+namespace tk::windows {
+
+// The window's caption, by which a second copy of the program finds the first.
+inline constexpr const wchar_t* kMainCaption = L"Ticketeer 2.2 - Pogo version";
+// Sent by a second copy of the program: come to the front.
+const wchar_t* const kActivateMessageName = L"Ticketeer.Activate";
+
+class MainDialog : public ControllerHost {
+public:
+    MainDialog();
+    MainDialog(const MainDialog&) = delete;
+    MainDialog& operator=(const MainDialog&) = delete;
+    ~MainDialog() override;
+
+    // Runs the window modally until it closes.
+    void Run();
+    // Makes the window without a loop of its own (the window tests drive it).
+    HWND Create();
+
+    HWND Window() const { return window_; }
+    Program& program() { return program_; }
+    SkinDialog& skin() { return skin_; }
+    TrayIcon& tray() { return tray_; }
+    BitmapButton& button(int id);
+    bool HasStopKey() const { return stopKey_; }
+
+    // ControllerHost
+    void SetAutoPlayLook(bool on) override;
+    WindowId AutoPlayButtonWindow() override;
+    int64_t SecondsSince1970() override;
+    void HideToTray() override;
+
+    // The commands, also for the tests.
+    void OnCollapse();
+    void OnCommand(int id);
+    void SetCollapseLook(int expanded);
+
+private:
+    static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnInitDialog();
+    void PlaceControls();
+    void AdaptToHighDpi();
+    void OnPaint();
+    void OnClose();
+    void OnTrayNotify(LPARAM mouseMessage);
+    void RestoreFromTray(bool toFront);
+    void OnOptions();
+    void OnBugReport();
+    void LogResources();
+    void End();
+
+    win32::Win32Platform platform_;
+    Program program_{platform_, *this};
+    std::unique_ptr<RunLog> runLog_;
+
+    HWND window_ = nullptr;
+    bool modal_ = false;
+    SkinDialog skin_;
+    BitmapButton autoPlayButton_, playHintButton_, showHintButton_, collapseButton_;
+    HintPanelControl panel_;
+    TrayIcon tray_;
+    HICON icon_ = nullptr;
+    HICON playIcon_ = nullptr;
+    HICON folderIcon_ = nullptr;
+    bool stopKey_ = false;
+    UINT activateMessage_ = 0;
+};
+
+}  // namespace tk::windows

@@ -1,0 +1,192 @@
+// The real main window under the window system: its size, the skin's
+// slots, Collapse and Expand, the button faces as they reach the screen,
+// the tray and closing.
+#include "frontends/windows/main_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "frontends/windows/resource_ids.h"
+#include "imaging/capture.h"
+#include "platform/files.h"
+#include "tests/win32/win32_pump.h"
+
+namespace tk::windows {
+namespace {
+
+using win32::PumpFor;
+using win32::PumpUntil;
+
+struct MainDialogTest : ::testing::Test {
+    void SetUp() override {
+        window = dialog.Create();
+        ASSERT_NE(window, nullptr);
+        SetWindowPos(window, HWND_TOPMOST, 40, 40, 0, 0, SWP_NOSIZE);
+        PumpFor(pump, 100);
+    }
+    void TearDown() override {
+        if (IsWindow(window)) DestroyWindow(window);
+    }
+
+    SIZE ClientSize() {
+        RECT r;
+        GetClientRect(window, &r);
+        return SIZE{r.right, r.bottom};
+    }
+    RECT OuterRect() {
+        RECT r;
+        GetWindowRect(window, &r);
+        return r;
+    }
+    RECT ButtonRect(int id) {
+        RECT r;
+        GetWindowRect(GetDlgItem(window, id), &r);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    // The button as it is on the screen.
+    Bitmap ScreenOfButton(int id) {
+        RedrawWindow(GetDlgItem(window, id), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        PumpFor(pump, 50);
+        RECT r;
+        GetWindowRect(GetDlgItem(window, id), &r);
+        Bitmap shot;
+        pump.CopyScreen(r.left, r.top, r.left + kButtonWidth - 1, r.top + kButtonHeight - 1, shot);
+        return shot;
+    }
+    static Bitmap Face(int id) {
+        Bitmap face;
+        LoadResourceBitmap(id, face);
+        return face;
+    }
+
+    win32::Win32Platform pump;
+    MainDialog dialog;
+    HWND window = nullptr;
+};
+
+TEST_F(MainDialogTest, ClientAreaIsTheSkinAndTheButtonsSitInTheirWells) {
+    SIZE size = ClientSize();
+    EXPECT_EQ(size.cx, kSkinWidth);
+    EXPECT_EQ(size.cy, kSkinHeight);
+    RECT slot0 = dialog.skin().SlotRect(0), slot3 = dialog.skin().SlotRect(3);
+    EXPECT_EQ((std::array<LONG, 4>{slot0.left, slot0.top, slot0.right, slot0.bottom}),
+              (std::array<LONG, 4>{9, 309, 152, 326}));
+    EXPECT_EQ((std::array<LONG, 4>{slot3.left, slot3.top, slot3.right, slot3.bottom}),
+              (std::array<LONG, 4>{112, 192, 222, 205}));
+    const ButtonPlaces places;
+    RECT autoPlay = ButtonRect(IDC_AUTOPLAY);
+    EXPECT_EQ(autoPlay.left, places.autoPlay.left);
+    EXPECT_EQ(autoPlay.top, places.autoPlay.top);
+    EXPECT_EQ(autoPlay.right - autoPlay.left, kButtonWidth);
+    EXPECT_EQ(dialog.program().status.Text(kStatusGames), "Games: 0");
+}
+
+TEST_F(MainDialogTest, CollapseThenExpandRestoresHeightAndButtons) {
+    const RECT before = OuterRect();
+    const RECT showHintBefore = ButtonRect(IDC_SHOW_HINT);
+    HWND showHint = GetDlgItem(window, IDC_SHOW_HINT);
+    dialog.OnCollapse();
+    EXPECT_EQ(OuterRect().bottom - OuterRect().top, before.bottom - before.top - kCollapseDelta);
+    EXPECT_EQ(ButtonRect(IDC_SHOW_HINT).top, showHintBefore.top - kCollapseDelta);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(window, IDC_HINT_PANEL)));
+    EXPECT_FALSE(IsWindowEnabled(showHint));
+    // AutoPlay stopping while collapsed leaves Show Hint disabled.
+    dialog.SetAutoPlayLook(false);
+    EXPECT_FALSE(IsWindowEnabled(showHint));
+    wchar_t caption[32] = {};
+    GetDlgItemTextW(window, IDC_COLLAPSE, caption, 32);
+    EXPECT_EQ(std::wstring(caption), L"Expand");
+
+    dialog.OnCollapse();
+    const RECT after = OuterRect();
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.bottom, before.bottom);
+    EXPECT_EQ(ButtonRect(IDC_SHOW_HINT).top, showHintBefore.top);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(window, IDC_HINT_PANEL)));
+    EXPECT_TRUE(IsWindowEnabled(showHint));
+    GetDlgItemTextW(window, IDC_COLLAPSE, caption, 32);
+    EXPECT_EQ(std::wstring(caption), L"Collapse");
+}
+
+TEST_F(MainDialogTest, TheScreenShowsTheFaceOfTheButtonsState) {
+    HWND playHint = GetDlgItem(window, IDC_PLAY_HINT);
+    EXPECT_EQ(ScreenOfButton(IDC_PLAY_HINT), Face(IDB_PLAY_HINT));
+    EnableWindow(playHint, FALSE);
+    EXPECT_EQ(ScreenOfButton(IDC_PLAY_HINT), Face(IDB_PLAY_HINT_DISABLED));
+    EnableWindow(playHint, TRUE);
+    SendMessageW(playHint, BM_SETSTATE, TRUE, 0);
+    EXPECT_EQ(ScreenOfButton(IDC_PLAY_HINT), Face(IDB_PLAY_HINT_PRESSED));
+    SendMessageW(playHint, BM_SETSTATE, FALSE, 0);
+    // The pointer enters: the button takes the capture and shows its hover face.
+    SetForegroundWindow(window);
+    SendMessageW(playHint, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_TRUE(dialog.button(IDC_PLAY_HINT).Hovering());
+    EXPECT_EQ(GetCapture(), playHint);
+    EXPECT_EQ(ScreenOfButton(IDC_PLAY_HINT), Face(IDB_PLAY_HINT_HOVER));
+    ReleaseCapture();
+    // AutoPlay's look switches its faces to STOP and disables Play Hint,
+    // which keeps showing its stale hover face.
+    dialog.SetAutoPlayLook(true);
+    EXPECT_EQ(ScreenOfButton(IDC_AUTOPLAY), Face(IDB_STOP));
+    EXPECT_FALSE(IsWindowEnabled(playHint));
+    EXPECT_EQ(ScreenOfButton(IDC_PLAY_HINT), Face(IDB_PLAY_HINT_HOVER));
+    dialog.SetAutoPlayLook(false);
+    EXPECT_EQ(ScreenOfButton(IDC_AUTOPLAY), Face(IDB_AUTOPLAY));
+}
+
+TEST_F(MainDialogTest, TheTrayRecordIsThePlatformsOwn) {
+    const NOTIFYICONDATAA& data = dialog.tray().Data();
+    EXPECT_EQ(data.cbSize, sizeof(NOTIFYICONDATAA));
+    EXPECT_EQ(data.cbSize, 528u);
+    EXPECT_EQ(data.uCallbackMessage, UINT(WM_TRAY_NOTIFY));
+    EXPECT_EQ(data.uID, UINT(TRAY_ICON_ID));
+    EXPECT_STREQ(data.szTip, "Ticketeer");
+}
+
+TEST_F(MainDialogTest, MinimisingHidesToTheTrayOnlyWhenAsked) {
+    for (bool toTray : {false, true}) {
+        SCOPED_TRACE(toTray);
+        dialog.program().ctx.settings.minimizeToTray = toTray;
+        SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        PumpFor(pump, 400);
+        EXPECT_EQ(dialog.tray().Shown(), toTray);
+        EXPECT_EQ(IsWindowVisible(window) != FALSE, !toTray);
+        if (!toTray) {
+            EXPECT_TRUE(IsIconic(window));
+        }
+        // A double click on the icon, or a plain restore, brings it back.
+        if (toTray) SendMessageW(window, WM_TRAY_NOTIFY, TRAY_ICON_ID, WM_LBUTTONDBLCLK);
+        else ShowWindow(window, SW_RESTORE);
+        PumpFor(pump, 100);
+        EXPECT_FALSE(dialog.tray().Shown());
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_FALSE(IsIconic(window));
+    }
+}
+
+TEST_F(MainDialogTest, RestoreFromTheTrayMenuAndExit) {
+    dialog.HideToTray();
+    ASSERT_TRUE(dialog.tray().Shown());
+    dialog.OnCommand(ID_TRAY_RESTORE);
+    EXPECT_FALSE(dialog.tray().Shown());
+    EXPECT_TRUE(IsWindowVisible(window));
+
+    dialog.HideToTray();
+    ASSERT_TRUE(dialog.tray().Shown());
+    dialog.OnCommand(ID_APP_EXIT);
+    EXPECT_TRUE(PumpUntil(pump, [&] { return !IsWindow(window); }));
+    EXPECT_FALSE(dialog.tray().Shown());
+}
+
+TEST_F(MainDialogTest, EscapeDoesNotCloseTheWindow) {
+    SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    PumpFor(pump, 50);
+    EXPECT_TRUE(IsWindow(window));
+}
+
+}  // namespace
+}  // namespace tk::windows
