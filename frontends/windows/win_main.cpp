@@ -3,12 +3,31 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cwchar>
+
 #include "frontends/windows/main_dialog.h"
 
 namespace {
 
+// The first copy's main window: a dialog with the program's caption.
+HWND FindFirstCopy() {
+    HWND found = nullptr;
+    EnumWindows(
+        [](HWND w, LPARAM out) -> BOOL {
+            wchar_t name[16] = {}, title[64] = {};
+            GetClassNameW(w, name, 16);
+            GetWindowTextW(w, title, 64);
+            if (std::wcscmp(name, L"#32770") != 0 || std::wcscmp(title, tk::windows::kMainCaption) != 0)
+                return TRUE;
+            *reinterpret_cast<HWND*>(out) = w;
+            return FALSE;
+        },
+        LPARAM(&found));
+    return found;
+}
+
 bool BringFirstCopyToFront() {
-    HWND first = FindWindowW(L"#32770", tk::windows::kMainCaption);
+    HWND first = FindFirstCopy();
     if (!first) return false;
     // The first copy restores itself (also from the tray) and takes the front.
     PostMessageW(first, RegisterWindowMessageW(tk::windows::kActivateMessageName), 0, 0);
