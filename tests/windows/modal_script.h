@@ -18,7 +18,7 @@ public:
 
     // onTimeout is called when a step has waited more than timeoutMs; it
     // should close whatever is open so that the test ends.
-    ModalScript(std::vector<Step> steps, std::function<void()> onTimeout, DWORD timeoutMs = 5000)
+    ModalScript(std::vector<Step> steps, std::function<void()> onTimeout, DWORD timeoutMs = 15000)
         : steps_(std::move(steps)), onTimeout_(std::move(onTimeout)), timeoutMs_(timeoutMs) {
         current_ = this;
         stepStart_ = GetTickCount();

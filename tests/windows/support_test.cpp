@@ -60,6 +60,20 @@ TEST_F(SupportTest, TheBugReportWindowHasItsClassAndTitleAndTabMovesOn) {
     EXPECT_FALSE(std::filesystem::exists(files::Wide(platform.Beside("reports"))));
 }
 
+TEST_F(SupportTest, WindowTimersKeepRunningWhileTheBugReportIsOpen) {
+    // A window timer of the thread, as the main dialog's are.
+    static int ticks = 0;
+    ticks = 0;
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(owner);
+    SetTimer(owner, 1, 20, [](HWND, UINT, UINT_PTR, DWORD) { ++ticks; });
+    RunBugReport({WaitFor(SupportLibrary::kBugReportClass, SupportLibrary::kBugReportTitle, form),
+                  [] { return ticks >= 5; }, Do([&] { PostMessageW(form, WM_CLOSE, 0, 0); })});
+    KillTimer(owner, 1);
+    DestroyWindow(owner);
+    EXPECT_GE(ticks, 5);
+}
+
 TEST_F(SupportTest, SendWritesTheReportBesideTheProgramAndSaysWhere) {
     ASSERT_TRUE(platform.WriteFile(platform.Beside("Norvane.ini"), "[SPEED]\r\nPlaySpeed:=3\r\n"));
     std::wstring said;
