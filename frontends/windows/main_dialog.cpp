@@ -61,7 +61,10 @@ long PrivateMemoryKB() {
     if (!GetProcessMemoryInfo(GetCurrentProcess(),
                               reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters))
         return -1;
-    return long(counters.PrivateUsage / 1024);
+    // Some systems leave the private figure empty; the commit charge is
+    // the same memory counted the other way.
+    const SIZE_T bytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
+    return long(bytes / 1024);
 }
 
 }  // namespace
