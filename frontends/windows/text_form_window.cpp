@@ -129,11 +129,17 @@ bool RunTextForm(HWND owner, const TextForm& form) {
             if (IsWindow(w)) DestroyWindow(w);
             break;
         }
-        // A multi-line edit keeps Tab for itself; here it moves on, as in
-        // any form.
-        if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && msg.hwnd == GetDlgItem(w, kEditId)) {
-            SetFocus(GetNextDlgTabItem(w, msg.hwnd, GetKeyState(VK_SHIFT) < 0));
-            continue;
+        // A multi-line edit keeps Tab and Escape for itself; here Tab moves
+        // on and Escape cancels, as in any form.
+        if (msg.message == WM_KEYDOWN && msg.hwnd == GetDlgItem(w, kEditId)) {
+            if (msg.wParam == VK_TAB) {
+                SetFocus(GetNextDlgTabItem(w, msg.hwnd, GetKeyState(VK_SHIFT) < 0));
+                continue;
+            }
+            if (msg.wParam == VK_ESCAPE) {
+                SendMessageW(w, WM_COMMAND, IDCANCEL, 0);
+                continue;
+            }
         }
         if (!IsDialogMessageW(w, &msg)) {
             TranslateMessage(&msg);

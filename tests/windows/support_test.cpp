@@ -111,7 +111,8 @@ TEST_F(SupportTest, AnEmptyFeatureRequestIsRefusedAndTheFormStays) {
                         [&] { return !IsWindow(box); },
                         Do([&] {
                             EXPECT_TRUE(IsWindow(form));
-                            PostMessageW(form, WM_KEYDOWN, VK_ESCAPE, 0);
+                            // Escape in the text cancels the form.
+                            PostMessageW(EditOf(form), WM_KEYDOWN, VK_ESCAPE, 0);
                         })},
                        CloseAll);
     SupportLibrary::RequestAFeature(nullptr);
