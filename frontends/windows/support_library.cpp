@@ -71,7 +71,9 @@ void BugReport(const std::string& context, HWND gameWindow, const BugReportExtra
             Tell(w, "The report could not be saved. " + out.error, true);
         return out.ok;
     };
-    RunTextForm(nullptr, form);
+    // Owned by the window the command came from, so that it shows above
+    // it even when that window stays on top.
+    RunTextForm(GetActiveWindow(), form);
 }
 
 }  // namespace tk::windows::SupportLibrary

@@ -33,7 +33,9 @@ void Forum();
 // Asks for a feature in a small modal form and saves it as
 // "reports/feature-YYYYMMDD-HHMMSS.txt".
 void RequestAFeature(HWND owner);
-// Shows the "Send Bug Report" window and returns when it is closed. Send
+// Shows the "Send Bug Report" window, owned by the active window (which
+// takes no input meanwhile, though its timers run), and returns when it is
+// closed. Send
 // writes "reports/bug-YYYYMMDD-HHMMSS/" with the user's text, context,
 // the screen text and version, copies of the settings file and the debug
 // log, and a picture of gameWindow (when not null).

@@ -104,8 +104,14 @@ TEST_F(SupportTest, SendWritesTheReportBesideTheProgramAndSaysWhere) {
 }
 
 TEST_F(SupportTest, AnEmptyFeatureRequestIsRefusedAndTheFormStays) {
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(owner);
     ModalScript script({WaitFor(L"TicketeerFeatureForm", L"Request a feature", form),
-                        Do([&] { PostMessageW(ButtonOf(form, L"Save"), BM_CLICK, 0, 0); }),
+                        Do([&] {
+                            EXPECT_EQ(GetWindow(form, GW_OWNER), owner);
+                            EXPECT_FALSE(IsWindowEnabled(owner));
+                            PostMessageW(ButtonOf(form, L"Save"), BM_CLICK, 0, 0);
+                        }),
                         WaitFor(L"#32770", kMessageBoxTitle, box),
                         Do([&] { PostMessageW(box, WM_COMMAND, IDOK, 0); }),
                         [&] { return !IsWindow(box); },
@@ -115,9 +121,11 @@ TEST_F(SupportTest, AnEmptyFeatureRequestIsRefusedAndTheFormStays) {
                             PostMessageW(EditOf(form), WM_KEYDOWN, VK_ESCAPE, 0);
                         })},
                        CloseAll);
-    SupportLibrary::RequestAFeature(nullptr);
+    SupportLibrary::RequestAFeature(owner);
     EXPECT_TRUE(script.Finished());
     EXPECT_FALSE(IsWindow(form));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    DestroyWindow(owner);
 }
 
 }  // namespace
