@@ -131,6 +131,18 @@ TEST_F(OptionsDialogTest, OkSavesWhatTheControlsShow) {
     EXPECT_EQ(s.soundFile, "C:\\Sounds\\bell.wav");
 }
 
+TEST_F(OptionsDialogTest, TheSoundFileKeepsTheSettingsFilesCodePage) {
+    if (GetACP() != 1252) GTEST_SKIP() << "the system's ANSI code page is not 1252";
+    WriteIni("[SOUND]\r\nSoundFile:=C:\\Kl\xE4nge\\caf\xE9.wav\r\n");
+    bool ok = Run({Do([&] {
+        EXPECT_EQ(WindowText(Item(IDC_OPT_SOUND_FILE)), L"C:\\Kl\u00E4nge\\caf\u00E9.wav");
+        SetDlgItemTextW(dialog, IDC_OPT_SOUND_FILE, L"C:\\Kl\u00E4nge\\d\u00E9j\u00E0.wav");
+        PostClick(IDOK);
+    })});
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Saved().soundFile, "C:\\Kl\xE4nge\\d\xE9j\xE0.wav");
+}
+
 TEST_F(OptionsDialogTest, DefaultShowsTheDefaultsAndCancelKeepsTheFile) {
     const std::string before =
         "[SPEED]\r\nPlaySpeed:=9\r\n[GENERAL]\r\nAlwaysOnTop:=0\r\n[SOUND]\r\nPlaySoundOnStart2:=1\r\n"
