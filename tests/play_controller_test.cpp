@@ -171,6 +171,22 @@ TEST(PlayController, NeverStopWithPlayAgainOffStopsAtTheFirstGameOver) {
     EXPECT_FALSE(r.ctx.settings.alwaysPlayAgain);
 }
 
+TEST(PlayController, ALockedDesktopIsNeverClicked) {
+    // Locked, the desktop's screen copies fail and come back black.
+    Rig r(true, simgame::LottoScreen::kTally);
+    r.desk.RunFor(3000);
+    r.controller.OnAutoPlay();
+    ASSERT_TRUE(r.ctx.play.autoPlay);
+    r.desk.RunFor(5000);
+    r.desk.SetCaptureFails(true);
+    r.desk.RunFor(2000);  // a step already under way finishes
+    const size_t clicksWhenLocked = r.game->game.Clicks().size();
+    r.desk.RunFor(60000);
+    EXPECT_EQ(r.game->game.Clicks().size(), clicksWhenLocked);
+    r.desk.SetCaptureFails(false);
+    EXPECT_TRUE(r.desk.RunUntil([&] { return r.game->game.Clicks().size() > clicksWhenLocked; }, 60000));
+}
+
 TEST(PlayController, TheStopKeyStopsARunningAutoPlayAndNeverStartsOne) {
     Rig r(true, simgame::LottoScreen::kTally);
     r.desk.RunFor(3000);
