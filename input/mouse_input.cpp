@@ -30,6 +30,14 @@ void PressAndRelease(Platform& p, Random& random, const ButtonFlags& flags, uint
     p.SendMouseInput(0, 0, flags.up);
 }
 
+// The pointer is where it was sent and the top-level window under it is
+// still the given one.
+bool StillThere(Platform& p, WindowId window, Point at) {
+    Point now{0, 0};
+    if (!p.GetCursorPos(now) || !(now == at)) return false;
+    return TopLevelWindowAt(p, at) == window;
+}
+
 }  // namespace
 
 bool ClickArea(Platform& p, Random& random, WindowId window, const Rect& area,
@@ -51,16 +59,20 @@ bool ClickArea(Platform& p, Random& random, WindowId window, const Rect& area,
     MoveMouseAbsolute(p, at.x, at.y);
     p.Sleep(options.preDelayMs);
     ButtonFlags flags = FlagsOf(button);
-    PressAndRelease(p, random, flags, options.holdExtraMs);
-    if (options.doubleClick) {
+    // The user may have moved the pointer, or a window may have come over
+    // the spot, while the pointer travelled: each press goes only where
+    // the pointer still rests on the game's window.
+    bool pressed = StillThere(p, window, at);
+    if (pressed) PressAndRelease(p, random, flags, options.holdExtraMs);
+    if (pressed && options.doubleClick) {
         p.Sleep(10);
-        PressAndRelease(p, random, flags, options.holdExtraMs);
+        if (StillThere(p, window, at)) PressAndRelease(p, random, flags, options.holdExtraMs);
     }
     if (options.restoreCursor) {
         p.Sleep(options.restoreDelayMs);
         MoveMouseAbsolute(p, saved.x, saved.y);
     }
-    return true;
+    return pressed;
 }
 
 int32_t AbsoluteInputCoordinate(int pixel, int extent) {

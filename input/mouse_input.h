@@ -31,7 +31,10 @@ struct ClickOptions {
 // (x from left to right - 1, y from top to bottom - 1). Before the pointer
 // moves, the top-level window under that point must be the window itself:
 // when another window covers the spot (our own dialog included) nothing
-// is moved or pressed. False when the window is gone or covered there.
+// is moved or pressed. After the move, right before each press, the
+// pointer must still be on that point and the window still the top-level
+// one under it; else the press is skipped (the pointer is still put back).
+// False when the window is gone or covered there, or no press was made.
 bool ClickArea(Platform& platform, Random& random, WindowId window, const Rect& area,
                const ClickOptions& options);
 

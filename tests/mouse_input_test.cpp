@@ -136,6 +136,70 @@ TEST(ClickArea, CoveredSpotOrClosedWindowGetsNoInputAtAll) {
     EXPECT_TRUE(ProgramInput(d.desk).empty());
 }
 
+// Between the pointer's move and the press the user may move the mouse or
+// a window may come over the spot; the press is then left out, and the
+// pointer still goes back where it was.
+TEST(ClickArea, ChecksThePointerAndTheWindowUnderItRightBeforeEachPress) {
+    enum Change { kNothing, kPointerAway, kPointerAwayAndBack, kCover, kCoverOnTop, kCoverBeforeSecond };
+    struct Case {
+        const char* name;
+        Change change;
+        int presses;
+    };
+    const Case cases[] = {
+        {"nothing happens", kNothing, 2},
+        {"the user moves the pointer one pixel", kPointerAway, 0},
+        {"the user moves it away and back", kPointerAwayAndBack, 2},
+        {"a window opens over the spot", kCover, 0},
+        {"an always-on-top window opens over it", kCoverOnTop, 0},
+        {"a window opens between the two presses", kCoverBeforeSecond, 1},
+    };
+    for (const Case& c : cases) {
+        test::DiscoveryDesk d;
+        d.desk.SetCursorPos(5, 7);
+        d.desk.ClearInputLog();
+        ClickOptions o;
+        o.preDelayMs = 50;
+        o.doubleClick = true;
+        Point p = d.OnWindow(100, 100);
+        Rect area{p.x, p.y, p.x + 1, p.y + 1};
+        Rect r = d.Outer();
+        Point spot{r.left + p.x, r.top + p.y};
+        const uint64_t t = d.desk.Now();
+        sim::SimPlatform& desk = d.desk;
+        auto cover = [&desk, spot](bool topmost) {
+            sim::SimWindowSpec spec{"Notepad", "Untitled - Notepad",
+                                    Rect{spot.x - 20, spot.y - 20, spot.x + 200, spot.y + 200}};
+            spec.topmost = topmost;
+            desk.NewWindow(spec);
+        };
+        switch (c.change) {
+            case kNothing: break;
+            case kPointerAway: desk.At(t + 20, [&desk, spot] { desk.UserMoveTo(Point{spot.x + 1, spot.y}); }); break;
+            case kPointerAwayAndBack:
+                desk.At(t + 10, [&desk, spot] { desk.UserMoveTo(Point{spot.x + 40, spot.y}); });
+                desk.At(t + 20, [&desk, spot] { desk.UserMoveTo(spot); });
+                break;
+            case kCover: desk.At(t + 20, [cover] { cover(false); }); break;
+            case kCoverOnTop: desk.At(t + 20, [cover] { cover(true); }); break;
+            case kCoverBeforeSecond: desk.At(t + 50 + 8 + 8 + 1, [cover] { cover(false); }); break;
+        }
+        const bool made = ClickArea(d.ctx.platform, d.ctx.random, d.browser.Window(), area, o);
+        EXPECT_EQ(made, c.presses > 0) << c.name;
+        auto in = ProgramInput(desk);
+        int presses = 0;
+        for (const SimInputRecord& e : in) {
+            if (e.kind != SimInputRecord::kDown) continue;
+            ++presses;
+            EXPECT_EQ(e.target, d.browser.PageWindow()) << c.name;
+        }
+        EXPECT_EQ(presses, c.presses) << c.name;
+        ASSERT_FALSE(in.empty()) << c.name;
+        EXPECT_EQ(in.back().kind, SimInputRecord::kMove) << c.name;
+        EXPECT_EQ(in.back().screen, (Point{5, 7})) << c.name;
+    }
+}
+
 TEST(WaitPumping, LetsTimersRunWhileItWaits) {
     sim::SimPlatform desk(800, 600);
     Context ctx(desk);
