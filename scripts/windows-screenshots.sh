@@ -49,7 +49,8 @@ wait_line() {
   return 1
 }
 shot() {
-  xwd -root -display "$DISPLAY" | convert xwd:- "png:$1"
+  # The two windows and a margin; the rest of the screen is empty.
+  xwd -root -display "$DISPLAY" | convert xwd:- -crop 1130x700+0+0 +repage "png:$1"
   echo "wrote $1"
 }
 
