@@ -7,6 +7,9 @@
 #
 #   scripts/windows-screenshots.sh OUTDIR [BUILD_DIR]
 #
+# AutoPlay runs TK_AUTOPLAY_SECONDS (default 200: one counted game, then
+# the middle of the next) before the second picture, so the whole run
+# takes about four minutes.
 # Writes OUTDIR/windows-monitoring.png and OUTDIR/windows-autoplay.png, and
 # keeps the run's logs in OUTDIR/logs/ (the game window's log, Ticketeer.log).
 # Needs the win64 build of ticketeer-game and Ticketeer. Runs itself inside
@@ -91,7 +94,7 @@ shot "$out/windows-monitoring.png"
 xdotool mousemove --window "$tk" 166 $((250 + menu)) click 1
 xdotool mousemove 1100 900
 wait_line "$tk_log" 'status 0: Playing' 10 || true
-sleep "${TK_AUTOPLAY_SECONDS:-25}"
+sleep "${TK_AUTOPLAY_SECONDS:-200}"
 shot "$out/windows-autoplay.png"
 
 # Stop AutoPlay, then close the game window with its close button.

@@ -29,14 +29,22 @@ fail() {
   exit 1
 }
 
-# Waits up to $2 tenths of a second for a line matching the pattern $1.
+# Waits up to $2 tenths of a second for $3 (default 1) lines matching the
+# pattern $1.
 wait_for() {
   for _ in $(seq "$2"); do
-    grep -Eq "$1" "$log" 2>/dev/null && return 0
+    [ "$(grep -Ec "$1" "$log" 2>/dev/null)" -ge "${3:-1}" ] && return 0
     sleep 0.1
   done
-  fail "no line matching '$1'"
+  fail "fewer than ${3:-1} lines matching '$1'"
 }
+
+# Bad command lines are refused with exit code 2 before any window opens.
+for args in "--zoom 5" "--page 10x10" "--at 5" "--seed" "--colour 3"; do
+  # shellcheck disable=SC2086
+  if "$src/scripts/wine-run" "$exe" $args 2>/dev/null; then rc=0; else rc=$?; fi
+  [ "$rc" = 2 ] || fail "'$args' gave exit code $rc, not 2"
+done
 
 # At 125 % with the frame at (0, 0), the page area starts at (8, 87) and a
 # game point (x, y) is on the screen at (8 + 1.25 x, 87 + 1.25 y).
@@ -62,6 +70,11 @@ wait_for '^press [0-9]+ [0-9]+ hit=none$' 30
 
 xdotool key ctrl+0
 wait_for '^zoom 100$' 30
+# Chrome's zoom steps around 100 %: down to 90, back up to 100.
+xdotool key ctrl+minus
+wait_for '^zoom 90$' 30
+xdotool key ctrl+equal
+wait_for '^zoom 100$' 30 2
 
 # The close button at the right end of the tab strip.
 xdotool mousemove 850 15 click 1
