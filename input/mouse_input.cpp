@@ -87,9 +87,21 @@ int32_t AbsoluteInputCoordinate(int pixel, int extent) {
 }
 
 uint32_t MoveMouseAbsolute(Platform& p, int x, int y) {
-    int32_t dx = AbsoluteInputCoordinate(x, p.GetSystemMetrics(kMetricScreenWidth));
-    int32_t dy = AbsoluteInputCoordinate(y, p.GetSystemMetrics(kMetricScreenHeight));
-    return p.SendMouseInput(dx, dy, kMouseMove | kMouseAbsolute);
+    // Mapped over the whole virtual desktop, so that a game on a monitor
+    // left of or above the primary one is reached too.
+    const int left = p.GetSystemMetrics(kMetricVirtualLeft);
+    const int top = p.GetSystemMetrics(kMetricVirtualTop);
+    int width = p.GetSystemMetrics(kMetricVirtualWidth);
+    int height = p.GetSystemMetrics(kMetricVirtualHeight);
+    if (width <= 0 || height <= 0) {
+        width = p.GetSystemMetrics(kMetricScreenWidth);
+        height = p.GetSystemMetrics(kMetricScreenHeight);
+        int32_t dx = AbsoluteInputCoordinate(x, width), dy = AbsoluteInputCoordinate(y, height);
+        return p.SendMouseInput(dx, dy, kMouseMove | kMouseAbsolute);
+    }
+    int32_t dx = AbsoluteInputCoordinate(x - left, width);
+    int32_t dy = AbsoluteInputCoordinate(y - top, height);
+    return p.SendMouseInput(dx, dy, kMouseMove | kMouseAbsolute | kMouseVirtualDesk);
 }
 
 void WindowToScreen(Platform& platform, WindowId window, Point& point) {

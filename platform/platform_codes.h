@@ -50,6 +50,7 @@ inline constexpr uint32_t kMouseRightDown = 0x0008;
 inline constexpr uint32_t kMouseRightUp = 0x0010;
 inline constexpr uint32_t kMouseMiddleDown = 0x0020;
 inline constexpr uint32_t kMouseMiddleUp = 0x0040;
+inline constexpr uint32_t kMouseVirtualDesk = 0x4000;  // absolute over every monitor
 inline constexpr uint32_t kMouseAbsolute = 0x8000;
 
 // Virtual keys: the mouse buttons (physical, not swapped) and the keys
@@ -66,5 +67,11 @@ inline constexpr int kMetricScreenHeight = 1;
 inline constexpr int kMetricIconWidth = 11;
 inline constexpr int kMetricIconHeight = 12;
 inline constexpr int kMetricSwapButton = 23;
+// The rectangle around every monitor (the primary one starts at 0, 0;
+// others may lie left of or above it).
+inline constexpr int kMetricVirtualLeft = 76;
+inline constexpr int kMetricVirtualTop = 77;
+inline constexpr int kMetricVirtualWidth = 78;
+inline constexpr int kMetricVirtualHeight = 79;
 
 }  // namespace tk

@@ -33,6 +33,34 @@ TEST(AbsoluteInputCoordinate, EveryPixelLandsOnItselfUnderTheSystemMapping) {
     }
 }
 
+TEST(MoveMouseAbsolute, LandsOnEveryPixelOfEveryMonitor) {
+    // Monitors left of and above the primary one: the move is mapped over
+    // the whole virtual desktop.
+    struct Case {
+        std::vector<Rect> others;
+    } cases[] = {
+        {{}},
+        {{Rect{-1280, 0, 0, 1024}}},
+        {{Rect{-1920, -300, 0, 780}, Rect{1280, 0, 3200, 1080}}},
+        {{Rect{0, -768, 1024, 0}}},
+    };
+    for (const Case& c : cases) {
+        sim::SimPlatform desk(1280, 1024);
+        for (const Rect& m : c.others) desk.AddMonitor(m);
+        std::vector<Point> targets = {{0, 0}, {1279, 1023}, {640, 512}};
+        for (const Rect& m : c.others)
+            for (int x = m.left; x < m.right; x += 7) targets.push_back(Point{x, (m.top + m.bottom) / 2});
+        for (const Rect& m : c.others)
+            for (int y = m.top; y < m.bottom; y += 5) targets.push_back(Point{m.left, y});
+        for (Point t : targets) {
+            MoveMouseAbsolute(desk, t.x, t.y);
+            Point now;
+            desk.GetCursorPos(now);
+            ASSERT_EQ(now, t) << c.others.size() << " monitors beside";
+        }
+    }
+}
+
 TEST(ClickArea, MovesPressesReleasesAndPutsThePointerBack) {
     test::DiscoveryDesk d;
     d.desk.SetCursorPos(5, 7);

@@ -22,9 +22,9 @@ using sim::SimPlatform;
 
 // The simulated game in Chrome, when wanted.
 struct GameOnDesk {
-    GameOnDesk(SimPlatform& desk, simgame::LottoScreen start, uint32_t seed)
+    GameOnDesk(SimPlatform& desk, simgame::LottoScreen start, uint32_t seed, Point at = {20, 20})
         : browser(desk, simdesk::BrowserKind::kChrome,
-                  simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 20, 20, 848, 600)),
+                  simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, at.x, at.y, 848, 600)),
           game(seed),
           shown(desk, browser, game, seed) {
         game.JumpTo(start);
@@ -169,6 +169,19 @@ TEST(PlayController, NeverStopWithPlayAgainOffStopsAtTheFirstGameOver) {
     ASSERT_TRUE(r.desk.RunUntil([&] { return !r.ctx.play.autoPlay; }, 60000));
     EXPECT_EQ(r.game->game.Screen(), simgame::LottoScreen::kGameOver);
     EXPECT_FALSE(r.ctx.settings.alwaysPlayAgain);
+}
+
+TEST(PlayController, AGameOnAMonitorLeftOfThePrimaryIsPlayedExactly) {
+    Rig r(false);
+    r.desk.AddMonitor(Rect{-1280, -200, 0, 824});
+    GameOnDesk game(r.desk, simgame::LottoScreen::kTally, 7, Point{-1000, -150});
+    r.desk.RunFor(3000);
+    EXPECT_EQ(r.status.Text(kStatusMessage), "Monitoring game...");
+    r.controller.OnAutoPlay();
+    ASSERT_TRUE(r.ctx.play.autoPlay);
+    ASSERT_TRUE(r.desk.RunUntil([&] { return game.game.GamesFinished() >= 2; }, 40 * 60 * 1000));
+    ASSERT_FALSE(game.game.Clicks().empty());
+    for (const auto& c : game.game.Clicks()) EXPECT_NE(c.hit, simgame::ClickHit::kNothing);
 }
 
 TEST(PlayController, ALockedDesktopIsNeverClicked) {

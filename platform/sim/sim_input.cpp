@@ -36,9 +36,35 @@ void SimPlatform::DeliverMouse(SimMouseEvent::Kind kind, int physical, bool byPr
     handler(ev);
 }
 
+Rect SimPlatform::VirtualDesk() const {
+    Rect v{0, 0, screen_.Width(), screen_.Height()};
+    for (const Rect& m : monitors_) {
+        v.left = std::min(v.left, m.left);
+        v.top = std::min(v.top, m.top);
+        v.right = std::max(v.right, m.right);
+        v.bottom = std::max(v.bottom, m.bottom);
+    }
+    return v;
+}
+
+bool SimPlatform::OnAMonitor(Point p) const {
+    if (p.x >= 0 && p.y >= 0 && p.x < screen_.Width() && p.y < screen_.Height()) return true;
+    for (const Rect& m : monitors_)
+        if (p.x >= m.left && p.y >= m.top && p.x < m.right && p.y < m.bottom) return true;
+    return false;
+}
+
 void SimPlatform::MovePointer(Point to, bool byProgram) {
-    to.x = std::clamp(to.x, 0, screen_.Width() - 1);
-    to.y = std::clamp(to.y, 0, screen_.Height() - 1);
+    // The pointer stays on a monitor.
+    if (!OnAMonitor(to)) {
+        const Rect v = VirtualDesk();
+        to.x = std::clamp(to.x, v.left, v.right - 1);
+        to.y = std::clamp(to.y, v.top, v.bottom - 1);
+        if (!OnAMonitor(to)) {
+            to.x = std::clamp(to.x, 0, screen_.Width() - 1);
+            to.y = std::clamp(to.y, 0, screen_.Height() - 1);
+        }
+    }
     cursor_ = to;
     DeliverMouse(SimMouseEvent::kMove, 0, byProgram);
 }
@@ -84,6 +110,10 @@ int SimPlatform::GetSystemMetrics(int index) {
         case kMetricIconWidth:
         case kMetricIconHeight: return 32;
         case kMetricSwapButton: return swapped_ ? 1 : 0;
+        case kMetricVirtualLeft: return VirtualDesk().left;
+        case kMetricVirtualTop: return VirtualDesk().top;
+        case kMetricVirtualWidth: return VirtualDesk().right - VirtualDesk().left;
+        case kMetricVirtualHeight: return VirtualDesk().bottom - VirtualDesk().top;
         default: return 0;
     }
 }
@@ -102,7 +132,11 @@ int16_t SimPlatform::GetAsyncKeyState(int virtualKey) {
 uint32_t SimPlatform::SendMouseInput(int32_t dx, int32_t dy, uint32_t flags) {
     if (flags & kMouseMove) {
         Point to = cursor_;
-        if (flags & kMouseAbsolute) {
+        if ((flags & kMouseAbsolute) && (flags & kMouseVirtualDesk)) {
+            const Rect v = VirtualDesk();
+            to.x = v.left + int((int64_t(dx) * (v.right - v.left)) >> 16);
+            to.y = v.top + int((int64_t(dy) * (v.bottom - v.top)) >> 16);
+        } else if (flags & kMouseAbsolute) {
             to.x = int((int64_t(dx) * screen_.Width()) >> 16);
             to.y = int((int64_t(dy) * screen_.Height()) >> 16);
         } else {

@@ -156,6 +156,13 @@ public:
     void UserButton(int physicalButton, bool down);
     void UserKey(int virtualKey, bool down);
     void SetSwappedButtons(bool swapped) { swapped_ = swapped; }
+    // Another monitor beside the primary one (which is the screen given to
+    // the constructor, at 0, 0); edges as the OS gives them (right and
+    // bottom one past). It may lie left of or above the primary one.
+    void AddMonitor(const Rect& edges) { monitors_.push_back(edges); }
+    // The rectangle around every monitor, edges as the OS gives them.
+    Rect VirtualDesk() const;
+    bool OnAMonitor(Point screen) const;
     // Key events the program sends less than ms after the foreground
     // changed are lost, as under Wine (off by default).
     void SetKeyLossAfterSwitch(uint32_t ms) { keyLossMs_ = ms; }
@@ -284,6 +291,7 @@ private:
     Point cursor_{0, 0};
     bool buttons_[3] = {false, false, false};  // physical left, right, middle
     bool swapped_ = false;
+    std::vector<Rect> monitors_;  // beside the primary one
     std::set<int> keysDown_;
     uint64_t foregroundSince_ = 0;
     uint32_t keyLossMs_ = 0;

@@ -37,7 +37,10 @@ static_assert(kVkLButton == VK_LBUTTON && kVkRButton == VK_RBUTTON && kVkMButton
               kVkControl == VK_CONTROL);
 static_assert(kMetricScreenWidth == SM_CXSCREEN && kMetricScreenHeight == SM_CYSCREEN &&
               kMetricIconWidth == SM_CXICON && kMetricIconHeight == SM_CYICON &&
-              kMetricSwapButton == SM_SWAPBUTTON);
+              kMetricSwapButton == SM_SWAPBUTTON && kMetricVirtualLeft == SM_XVIRTUALSCREEN &&
+              kMetricVirtualTop == SM_YVIRTUALSCREEN && kMetricVirtualWidth == SM_CXVIRTUALSCREEN &&
+              kMetricVirtualHeight == SM_CYVIRTUALSCREEN);
+static_assert(kMouseVirtualDesk == MOUSEEVENTF_VIRTUALDESK && kMouseAbsolute == MOUSEEVENTF_ABSOLUTE);
 
 namespace {
 BOOL CALLBACK Collect(HWND window, LPARAM list) {
