@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/win32/chrome_like_window.h"
 #include "tests/win32/win32_pump.h"
@@ -167,6 +168,32 @@ TEST_F(Win32PlatformTest, TimersFireThroughThePumpAndReenter) {
     p.Sleep(100);
     p.PumpMessages();
     EXPECT_EQ(fired.size(), count);
+}
+
+}  // namespace
+}  // namespace tk::win32
+
+namespace tk::win32 {
+namespace {
+
+TEST(Win32Files, AFolderNamedOutsideTheAnsiCodePageWorks) {
+    wchar_t temp[MAX_PATH] = {};
+    ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
+    // Cyrillic, Greek and CJK letters: no ANSI code page holds them all.
+    const std::string folder = files::Utf8(temp) + "Тикет Λ 票 " + std::to_string(GetCurrentProcessId());
+    Win32Platform p;
+    ASSERT_TRUE(p.MakeFolder(folder));
+    EXPECT_TRUE(p.MakeFolder(folder));  // already there: still fine
+    const std::string file = folder + "\\Norvane.ini";
+    ASSERT_TRUE(p.WriteFile(file, "[Settings]\r\nPlaySpeed:=3\r\n"));
+    ASSERT_TRUE(p.AppendText(file, "x"));
+    std::string back;
+    ASSERT_TRUE(p.ReadFile(file, back));
+    EXPECT_EQ(back, "[Settings]\r\nPlaySpeed:=3\r\nx");
+    // The wide name really is on disk.
+    EXPECT_NE(GetFileAttributesW(files::Wide(file).c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(p.RemoveFile(file));
+    EXPECT_TRUE(RemoveDirectoryW(files::Wide(folder).c_str()));
 }
 
 }  // namespace
