@@ -12,6 +12,10 @@ PACKAGES=(
   libstb-dev
   # the Windows build and running it
   g++-mingw-w64-x86-64 wine xvfb
+  # driving the real windows under Wine (scripts/windows-e2e.sh,
+  # scripts/windows-screenshots.sh): synthesised X input, screen grabs and
+  # their conversion to PNG
+  xdotool x11-apps imagemagick
   # the Windows installer (makensis), the portable zip, and the checks of
   # the program's resources and icons (wrestool, icotool)
   nsis icoutils zip

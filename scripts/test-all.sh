@@ -2,9 +2,10 @@
 # Sets up the machine and runs the whole test suite: the native build
 # (with AddressSanitizer and UBSan), 15 seconds of each fuzz target, the
 # ThreadSanitizer run of the threaded tests, the Windows build's tests
-# under Wine, and a short AutoPlay soak (one virtual hour over three
-# seeds, optimised build; scripts/soak.sh with more hours runs the long
-# one). Every build treats a compiler warning as an error.
+# under Wine, the real program against the game window under Wine
+# (scripts/windows-e2e.sh), and a short AutoPlay soak (one virtual hour
+# over three seeds, optimised build; scripts/soak.sh with more hours runs
+# the long one). Every build treats a compiler warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,9 @@ cmake --build --preset win64
 # start a process at all (no output, exit at once); a real failure fails
 # twice and still fails the run.
 ./scripts/with-wine-display.sh ctest --preset win64 --repeat until-pass:2
+
+echo "== Ticketeer.exe against ticketeer-game under Wine: a game of AutoPlay, interference, a held button"
+./scripts/windows-e2e.sh --games 1 --interfere
 
 echo "== AutoPlay soak: 1 virtual hour at play speed 1 over three seeds"
 cmake --preset bench -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null

@@ -1,0 +1,396 @@
+#!/usr/bin/env bash
+# The real Windows program against ticketeer-game under Wine on a virtual
+# display, driven as a person drives it: the game window, Ticketeer beside
+# it, and behind both a window standing for the rest of the desktop that
+# logs every press it receives (ticketeer-desk-witness). The script clicks
+# the game's tab strip, waits for "Monitoring game...", measures a minute
+# of monitoring, presses AutoPlay and waits for N game-over screens.
+#
+#   scripts/windows-e2e.sh [--games N] [--minutes M] [--interfere] [--shots DIR] [--seed S]
+#
+# --games N      game-over screens to reach (default 1)
+# --minutes M    longest wait for them, and for the one after the
+#                interference (default 10)
+# --interfere    after the N-th game over: a window over the game for 20 s
+#                (a normal one, then one kept on top that leaves the focus
+#                alone), the browser minimised and restored, then moved,
+#                and the mouse button held still for 5 s on the desktop,
+#                which must stop AutoPlay; then AutoPlay again until one
+#                more game over
+# --shots DIR    screenshots of the whole display along the run
+# --seed S       the game's seed (default 5)
+#
+# Prints
+#   summary: games=N gameovers=N clicks=N stray=N outside=N misreads=- real=S.SSs
+#   resources: gdi=START->END mem=START->END cpu_monitor=P% cpu_play=P%
+# games: counted by Ticketeer (its run log); gameovers, clicks (presses the
+# game's page received) and stray (presses on nothing in the game): the
+# game's log; outside: presses any other window of the run received (the
+# desktop and the covers), less the script's own hold; resources from
+# Ticketeer's run log, START the first line after game 1 was counted;
+# cpu: the Ticketeer.exe process's share of one core while monitoring and
+# during the first play phase.
+# Exits 0 only when games == gameovers >= N, outside == 0, the GDI count
+# ends within 20 of the start and memory grew by less than 4096 KB;
+# otherwise 1 with the reason on stderr (2 for a bad command line or a
+# missing build).
+#
+# Runs in a Wine prefix of its own, made fresh under /tmp and removed at
+# the end, on a display of its own (scripts/with-wine-display.sh).
+# Needs the win64 build of Ticketeer, ticketeer-game and
+# ticketeer-desk-witness (TK_BUILD_DIR, default build/win64).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+
+games=1 minutes=10 interfere=0 shots="" seed=5
+usage() { echo "usage: $0 [--games N] [--minutes M] [--interfere] [--shots DIR] [--seed S]" >&2; exit 2; }
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --games) [ $# -ge 2 ] || usage; games="$2"; shift 2 ;;
+    --minutes) [ $# -ge 2 ] || usage; minutes="$2"; shift 2 ;;
+    --seed) [ $# -ge 2 ] || usage; seed="$2"; shift 2 ;;
+    --shots) [ $# -ge 2 ] || usage; shots="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
+    --interfere) interfere=1; shift ;;
+    *) usage ;;
+  esac
+done
+for n in "$games" "$minutes" "$seed"; do [[ "$n" =~ ^[0-9]+$ ]] || usage; done
+[ "$games" -ge 1 ] && [ "$minutes" -ge 1 ] || usage
+build="$(cd "${TK_BUILD_DIR:-$here/build/win64}" && pwd)"
+for f in Ticketeer.exe ticketeer-game.exe ticketeer-desk-witness.exe; do
+  [ -f "$build/$f" ] || { echo "missing $build/$f" >&2; exit 2; }
+done
+
+# The outer run: a fresh Wine prefix and a display, then this script again
+# inside them.
+if [ -z "${TK_E2E_INSIDE:-}" ]; then
+  prefix="$(mktemp -d /tmp/tk-e2e-wine.XXXXXX)"
+  trap 'rm -rf "$prefix"' EXIT
+  args=(--games "$games" --minutes "$minutes" --seed "$seed")
+  [ "$interfere" = 1 ] && args+=(--interfere)
+  [ -n "$shots" ] && args+=(--shots "$shots")
+  rc=0
+  TK_E2E_INSIDE=1 TK_E2E_START="$(date +%s.%N)" TK_BUILD_DIR="$build" WINEPREFIX="$prefix" \
+    "$here/scripts/with-wine-display.sh" "$0" "${args[@]}" || rc=$?
+  exit "$rc"
+fi
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY" >&2; exit 2; }
+start="${TK_E2E_START:-$(date +%s.%N)}"
+
+work="$(mktemp -d /tmp/tk-e2e.XXXXXX)"
+run="$work/run"
+mkdir "$run"
+cp "$build/Ticketeer.exe" "$here/res/windows/Norvane.wav" "$run/"
+# The shipped settings at the fastest play speed, playing again after each
+# game, with the run log.
+{ sed -e 's/^PlaySpeed:=.*/PlaySpeed:=1/' -e 's/^AlwaysPlayAgain:=.*/AlwaysPlayAgain:=1/' \
+    "$here/res/windows/Norvane.ini"; printf '[DIAG]\nRunLog=1\n'; } | sed 's/\r*$/\r/' > "$run/Norvane.ini"
+game_log="$work/game.log"
+desk_log="$work/desk.log"
+tk_log="$run/Ticketeer.log"
+witness="$build/ticketeer-desk-witness.exe"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  if [ -n "$shots" ]; then
+    mkdir -p "$shots/logs"
+    cp "$work"/*.log "$tk_log" "$shots/logs/" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+steps="$work/steps.log"
+# Each step on stdout and, with the time and how far the two logs had got,
+# in steps.log (kept with the screenshots).
+note() {
+  echo "windows-e2e: $*"
+  printf '%8ss game.log:%s Ticketeer.log:%s  %s\n' "$(elapsed "$start")" \
+    "$(wc -l < "$game_log" 2>/dev/null || echo 0)" "$(wc -l < "$tk_log" 2>/dev/null || echo 0)" "$*" >> "$steps"
+}
+fail() { note "FAIL: $1"; echo "windows-e2e: $1" >&2; exit 1; }
+# Lines of file $1 matching $2.
+count() { local n; n=$(grep -Ec "$2" "$1" 2>/dev/null) || true; echo "${n:-0}"; }
+# Waits up to $3 seconds for $4 (default 1) lines matching $2 in file $1.
+wait_lines() {
+  local end=$((SECONDS + $3))
+  while [ "$SECONDS" -lt "$end" ]; do
+    [ "$(count "$1" "$2")" -ge "${4:-1}" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+shot() {
+  [ -n "$shots" ] || return 0
+  xwd -root -display "$DISPLAY" | convert xwd:- "png:$shots/$1.png"
+  note "screenshot $1.png"
+}
+# The CPU time (utime + stime, in clock ticks) of process $1.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Share of one core, in percent, of $1 ticks over $2 seconds.
+cpu_share() { awk -v t="$1" -v s="$2" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", (s > 0 ? 100 * t / hz / s : 0) }'; }
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
+# The Wine process that runs Ticketeer.exe in this run's prefix.
+ticketeer_pid() {
+  local p
+  for p in $(pgrep -f 'Ticketeer\.exe' || true); do
+    [ "$(cat "/proc/$p/comm" 2>/dev/null)" = "Ticketeer.exe" ] || continue
+    tr '\0' '\n' < "/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
+    echo "$p"
+    return 0
+  done
+  return 1
+}
+# Geometry of X window $1 as X Y WIDTH HEIGHT.
+geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+# The X window whose name matches $1, waiting up to 15 s for it.
+x_window() {
+  local w
+  for _ in $(seq 150); do
+    w=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Sends what a click on the minimise, restore or close button sends to the
+# window whose caption holds $2.
+send() { "$here/scripts/wine-run" "$witness" --send "$1" --title "$2"; }
+
+# The desktop behind everything, then the game at the top left.
+"$here/scripts/wine-run" "$witness" --log "$desk_log" &
+pids+=($!)
+wait_lines "$desk_log" '^window ' 30 || fail "the desk witness did not open"
+"$here/scripts/wine-run" "$build/ticketeer-game.exe" --seed "$seed" --at 0,0 --log "$game_log" &
+pids+=($!)
+wait_lines "$game_log" '^screen start$' 30 || fail "the game window did not reach its start screen"
+game_win=$(x_window ' - Google Chrome$') || fail "no X window for the game"
+
+# Ticketeer from a folder of its own, placed to the right of the browser.
+(cd "$run" && exec "$here/scripts/wine-run" Ticketeer.exe) &
+pids+=($!)
+tk_win=$(x_window '^Ticketeer 2') || fail "Ticketeer's window did not open"
+wait_lines "$tk_log" '^status 2: ' 30 || fail "Ticketeer wrote no status line"
+read -r gx gy gw gh < <(geometry "$game_win")
+tk_x=$((gx + gw + 40))
+# Wine may still place the window while it starts: move it until it stays.
+placed=""
+for _ in $(seq 30); do
+  xdotool windowmove "$tk_win" "$tk_x" 40
+  sleep 0.3
+  read -r x _ _ _ < <(geometry "$tk_win")
+  if [ "$x" = "$tk_x" ]; then
+    sleep 0.5
+    read -r x _ _ _ < <(geometry "$tk_win")
+    [ "$x" = "$tk_x" ] && { placed=1; break; }
+  fi
+done
+[ -n "$placed" ] || fail "Ticketeer's window did not stay at $tk_x,40 beside the browser"
+tk_pid="$(ticketeer_pid)" || fail "no Ticketeer.exe process in this prefix"
+
+# The buttons' places (ui/skin_layout.h) are in client pixels; with no
+# window manager Wine's X window holds the client area and, above it, the
+# menu bar. AutoPlay: client 116..216 x 233..266.
+menu=20
+press_autoplay() { xdotool mousemove --window "$tk_win" 166 $((250 + menu)) click 1; }
+
+# Bring the game to the front as a person does: a click on its tab strip.
+xdotool mousemove $((gx + gw / 2)) $((gy + 12)) click 1
+wait_lines "$tk_log" '^status 0: Monitoring game\.\.\.' 60 || fail "Ticketeer never showed 'Monitoring game...'"
+wait_lines "$game_log" '^zoom 100$' 15 || note "the zoom was not reset to 100 %"
+wait_lines "$game_log" '^page 848x600$' 15 || note "the page was not sized to 848x600"
+note "Ticketeer monitors the game"
+shot 1-monitoring
+
+# A minute of monitoring.
+monitor_seconds="${TK_E2E_MONITOR_SECONDS:-60}"
+t0=$(cpu_ticks "$tk_pid"); m0=$(now)
+sleep "$monitor_seconds"
+cpu_monitor=$(cpu_share $(($(cpu_ticks "$tk_pid") - t0)) "$(awk -v a="$m0" -v b="$(now)" 'BEGIN { print b - a }')")
+[ "$(count "$game_log" '^press ')" = 0 ] || fail "the game received presses while Ticketeer only monitored"
+
+# Waits up to $minutes for $1 game-over screens; shoots $2 a minute in.
+play_until() {
+  local end=$((SECONDS + minutes * 60)) shot_at=$((SECONDS + 60)) shot_done=""
+  while [ "$SECONDS" -lt "$end" ]; do
+    [ "$(count "$game_log" '^gameover ')" -ge "$1" ] && return 0
+    if [ -z "$shot_done" ] && [ "$SECONDS" -ge "$shot_at" ]; then shot "$2"; shot_done=1; fi
+    sleep 1
+  done
+  return 1
+}
+# Waits for Ticketeer to count every game over the game showed, then for
+# a resource line written after that.
+settle() {
+  local overs res
+  overs=$(count "$game_log" '^gameover ')
+  wait_lines "$tk_log" "^game $overs counted[[:space:]]*$" 30 || true
+  res=$(count "$tk_log" '^resources: ')
+  wait_lines "$tk_log" '^resources: ' 15 $((res + 1)) || true
+}
+# AutoPlay runs while its clock on the status line ("status 1: HH:MM:SS")
+# moves.
+autoplay_running() {
+  local before
+  before=$(count "$tk_log" '^status 1: ')
+  sleep 3
+  [ "$(count "$tk_log" '^status 1: ')" -gt "$before" ]
+}
+last_status() { grep '^status 0: ' "$tk_log" | tail -1 | tr -d '\r' | sed 's/^status 0: //'; }
+# After something a person does to the browser, AutoPlay may have stopped;
+# the person then presses it again.
+restarts=0
+resume_autoplay() {
+  autoplay_running && return 0
+  note "AutoPlay had stopped after $1 (status line: '$(last_status)'): AutoPlay pressed again"
+  restarts=$((restarts + 1))
+  local statuses
+  statuses=$(wc -l < "$tk_log")
+  press_autoplay
+  autoplay_started "$statuses" || fail "AutoPlay did not start again after $1"
+}
+# After a step that may have held AutoPlay up, the game must get a press
+# (or change screens) again within a minute.
+moves_on() {
+  local lines
+  lines=$(count "$game_log" '^(press|screen) ')
+  wait_lines "$game_log" '^(press|screen) ' 60 $((lines + 1)) ||
+    fail "AutoPlay ('$(last_status)') made no move in the game for 60 s after $1"
+}
+autoplay_started() {
+  local statuses="$1"
+  for _ in $(seq 50); do
+    tail -n +$((statuses + 1)) "$tk_log" | grep -q '^status 0: Playing' && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+statuses=$(wc -l < "$tk_log")
+note "AutoPlay pressed"
+press_autoplay
+autoplay_started "$statuses" || fail "AutoPlay did not start: no 'Playing' status after the button"
+t0=$(cpu_ticks "$tk_pid"); p0=$(now)
+play_until "$games" 2-play || note "only $(count "$game_log" '^gameover ') of $games game overs in $minutes minutes"
+cpu_play=$(cpu_share $(($(cpu_ticks "$tk_pid") - t0)) "$(awk -v a="$p0" -v b="$(now)" 'BEGIN { print b - a }')")
+settle
+note "$(count "$game_log" '^gameover ') game over(s), $(count "$tk_log" '^game [0-9]+ counted') counted"
+
+hold_x="" hold_y="" hold_mark=0
+if [ "$interfere" = 1 ]; then
+  read -r gx gy gw gh < <(geometry "$game_win")
+  # Windows in front of the game for 20 s: one that takes the focus, one
+  # kept on top that leaves it where it is.
+  note "a window over the game for 20 s"
+  "$here/scripts/wine-run" "$witness" --cover "$gx,$gy,$gw,$gh" --seconds 20 --log "$work/cover.log" &
+  pids+=($!)
+  sleep 10; shot 3-cover; wait "${pids[-1]}" || true
+  resume_autoplay "the window over the game"
+  moves_on "the window over the game"
+  note "a window kept on top over the game for 20 s"
+  "$here/scripts/wine-run" "$witness" --cover "$gx,$gy,$gw,$gh" --topmost --noactivate --seconds 20 \
+    --log "$work/cover-topmost.log" &
+  pids+=($!)
+  sleep 10; shot 4-cover-topmost; wait "${pids[-1]}" || true
+  resume_autoplay "the window kept on top"
+  moves_on "the window kept on top"
+
+  note "the browser minimised for 5 s, then restored"
+  send minimize ' - Google Chrome' || fail "no browser window to minimise"
+  sleep 5; shot 5-minimised
+  send restore ' - Google Chrome' || fail "no browser window to restore"
+  sleep 5
+  resume_autoplay "the browser's minimising"
+  moves_on "the browser's minimising"
+
+  note "the browser moved"
+  xdotool windowmove "$game_win" $((gx + 24)) $((gy + 16))
+  sleep 10; shot 6-moved
+  resume_autoplay "the browser's move"
+  moves_on "the browser's move"
+  read -r gx gy gw gh < <(geometry "$game_win")
+
+  # The mouse button held still for 5 s on the desktop below the game.
+  hold_x=$((gx + gw / 2)) hold_y=$(((gy + gh + 1024) / 2))
+  note "the mouse button held for 5 s at $hold_x,$hold_y"
+  hold_mark=$(wc -l < "$desk_log")
+  statuses=$(wc -l < "$tk_log")
+  xdotool mousemove "$hold_x" "$hold_y" mousedown 1
+  sleep 4; shot 7-hold; sleep 1
+  xdotool mouseup 1
+  note "the mouse button released"
+  # AutoPlay must have stopped: its clock stands still, the status line
+  # has moved on from "Playing...", and the game gets no press for 10 s.
+  presses=$(count "$game_log" '^press ')
+  ! autoplay_running || fail "AutoPlay went on after the held button: its clock still runs"
+  sleep 7
+  [ "$(count "$game_log" '^press ')" = "$presses" ] ||
+    fail "AutoPlay went on after the held button: the game received presses after it"
+  tail -n +$((statuses + 1)) "$tk_log" | tr -d '\r' | grep '^status [02]: ' | sed 's/^/  Ticketeer: /' || true
+  [[ "$(last_status)" != *Playing* && "$(last_status)" != *Thinking* ]] ||
+    fail "AutoPlay did not stop on the held button: the status line still reads '$(last_status)'"
+  note "AutoPlay stopped on the held button (status line: '$(last_status)')"
+
+  note "AutoPlay again until one more game over"
+  overs=$(count "$game_log" '^gameover ')
+  statuses=$(wc -l < "$tk_log")
+  press_autoplay
+  autoplay_started "$statuses" || fail "AutoPlay did not start again after the hold"
+  play_until $((overs + 1)) 8-play-again || note "no game over in $minutes minutes after the interference"
+  settle
+fi
+shot 9-end
+[ "$restarts" = 0 ] || note "AutoPlay was pressed again $restarts time(s) after it stopped on its own"
+
+# Close Ticketeer as its close button does; it must end and take its tray
+# icon with it.
+send close 'Ticketeer 2' || note "no Ticketeer window to close"
+for _ in $(seq 150); do kill -0 "$tk_pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$tk_pid" 2>/dev/null && fail "Ticketeer.exe still runs 30 s after its window was closed"
+send close ' - Google Chrome' || note "no browser window to close"
+wait_lines "$game_log" '^summary: ' 30 || note "the game window wrote no summary"
+send close 'Desk witness' || true
+wait_lines "$desk_log" '^closed$' 15 || true
+
+# The figures.
+summary_line=$(grep '^summary: ' "$game_log" | tail -1 || true)
+gameovers=$(count "$game_log" '^gameover ')
+clicks=$(sed -n 's/^summary: .*presses=\([0-9]*\).*/\1/p' <<<"$summary_line")
+stray=$(sed -n 's/^summary: .*stray=\([0-9]*\).*/\1/p' <<<"$summary_line")
+[ -n "$clicks" ] || clicks=$(count "$game_log" '^press ')
+[ -n "$stray" ] || stray=$(count "$game_log" '^press .* hit=none$')
+counted=$(tr -d '\r' < "$tk_log" | sed -n 's/^game \([0-9]*\) counted$/\1/p' | tail -1)
+counted=${counted:-0}
+# Presses outside the game: every press on the desk and the covers, less
+# the hold: the first press at the hold's point after the mark.
+outside=$(cat "$desk_log" "$work"/cover*.log 2>/dev/null | grep -c '^press ' || true)
+if [ -n "$hold_x" ]; then
+  held=$(tail -n +$((hold_mark + 1)) "$desk_log" | grep -cx "press $hold_x $hold_y left" || true)
+  [ "$held" -ge 1 ] || fail "the held button never reached the desk witness at $hold_x,$hold_y"
+  outside=$((outside - 1))
+fi
+first_counted=$(grep -En '^game 1 counted[[:space:]]*$' "$tk_log" | head -1 | cut -d: -f1)
+res_start=""
+[ -n "$first_counted" ] && res_start=$(tail -n +"$first_counted" "$tk_log" | grep '^resources: ' | head -1)
+res_end=$(grep '^resources: ' "$tk_log" | tail -1 || true)
+field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
+gdi0=$(field gdi "$res_start") gdi1=$(field gdi "$res_end")
+mem0=$(field mem "$res_start") mem1=$(field mem "$res_end")
+
+echo "summary: games=$counted gameovers=$gameovers clicks=$clicks stray=$stray outside=$outside misreads=- real=$(elapsed "$start")s"
+echo "resources: gdi=${gdi0:--}->${gdi1:--} mem=${mem0:--}->${mem1:--} cpu_monitor=${cpu_monitor}% cpu_play=${cpu_play}%"
+
+if [ "$outside" -ne 0 ]; then
+  cat "$desk_log" "$work"/cover*.log | grep '^press ' | sed 's/^/  outside: /' >&2
+  fail "$outside press(es) outside the game"
+fi
+[ "$counted" = "$gameovers" ] || fail "Ticketeer counted $counted games, the game showed $gameovers game overs"
+[ "$gameovers" -ge "$games" ] || fail "$gameovers game overs, fewer than $games"
+[ -n "$gdi0" ] && [ -n "$gdi1" ] && [ -n "$mem0" ] && [ -n "$mem1" ] || fail "no resource lines after game 1 was counted"
+[ $((gdi1 - gdi0)) -le 20 ] && [ $((gdi0 - gdi1)) -le 20 ] || fail "GDI objects went from $gdi0 to $gdi1"
+[ $((mem1 - mem0)) -lt 4096 ] || fail "memory grew from $mem0 KB to $mem1 KB"
+exit 0
