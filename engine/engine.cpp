@@ -34,6 +34,7 @@ Engine::Engine(Platform& platform, PlayState& play, ReaderLists& reader,
 void Engine::ClearTarget() { SetTarget(kNoPoint); }
 
 void Engine::SetTarget(const Point& p) {
+    targetFromPickList_ = false;
     play_.targetY.store(p.y, std::memory_order_relaxed);
     play_.targetX.store(p.x, std::memory_order_relaxed);
 }
@@ -86,6 +87,7 @@ ActionList Engine::Decide(ScreenState state) {
     for (const auto* picks : {&reader.PickList, &reader.ColorPickList}) {
         if (picks->empty()) continue;
         SetTarget((*picks)[random_.Index(picks->size())]);
+        targetFromPickList_ = true;
         return {kActionTarget};
     }
 
@@ -118,6 +120,10 @@ ActionList Engine::Decide(ScreenState state) {
     }
 
     if (restart && !SolverBusy()) StartSolver();
+    // A point picked from a panel's list belongs to the reading that
+    // offered it: once the list is gone (the panel closed, the game moved
+    // on) clicking it again would land on whatever shows there now.
+    if (targetFromPickList_) ClearTarget();
     return AnswerFromTarget();
 }
 

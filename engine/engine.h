@@ -51,6 +51,8 @@ private:
     ReaderLists& reader_;
     const Settings& settings_;
     Random& random_;
+    // The target was chosen from a pick list, not by the solver or a claim.
+    bool targetFromPickList_ = false;
     // What the last Decide that ran while the solver was idle saw.
     ScreenState screenSnapshot_;
     std::vector<mainType> boardSnapshot_;

@@ -87,6 +87,22 @@ TEST_F(EngineDecideTest, PickListBeforeColourPickListWithTheSeededIndex) {
     EXPECT_EQ(platform.PendingThreads(), 0u) << "picking never starts the solver";
 }
 
+TEST_F(EngineDecideTest, APickedPointIsNotClickedAgainOnceItsListIsGone) {
+    // A pick closes the panel; the next reading, still looking for the
+    // new screen, offers nothing. The old pick must not be clicked there.
+    Settle();
+    ctx.reader.PickList = {{7, 8}};
+    EXPECT_EQ(engine.Decide(blank), ActionList{kActionTarget});
+    ctx.reader.PickList.clear();
+    EXPECT_EQ(engine.Decide(blank), ActionList{});
+    EXPECT_EQ(Target(), kNoPoint);
+    // The solver's own answer is still given until something clears it.
+    ctx.reader.Board = MakeBoard({Ball(5)});
+    EXPECT_TRUE(DecideStartsSolver(blank));
+    const ActionList answer = engine.Decide(blank);
+    EXPECT_EQ(engine.Decide(blank), answer);
+}
+
 TEST_F(EngineDecideTest, ClaimLeftWithOnlyRightPointsEmptiesTheListAndRestarts) {
     Settle();
     ctx.reader.ClaimPoints = {{500, 1}, {600, 1}};
