@@ -30,6 +30,11 @@ void RunLog::Resources(long gdiObjects, long memoryKB) {
     Line("resources: gdi=" + std::to_string(gdiObjects) + " mem=" + std::to_string(memoryKB));
 }
 
+void RunLog::Timing(long copyMs, long timersMs, long paintMs) {
+    Line("timing: copy_ms=" + std::to_string(copyMs) + " timers_ms=" + std::to_string(timersMs) +
+         " paint_ms=" + std::to_string(paintMs));
+}
+
 void RunLog::Note(const std::string& text) { Line("note: " + text); }
 
 bool RunLogWanted(Platform& platform, const std::string& iniPath) {

@@ -4,6 +4,7 @@
 //   status N: TEXT        each change of a status slot's text
 //   game N counted        each game counted
 //   resources: gdi=N mem=KB   the program's GDI objects and private memory
+//   timing: copy_ms=N timers_ms=N paint_ms=N   where the time went
 //   note: TEXT            anything else worth knowing (a key not available)
 #pragma once
 
@@ -30,6 +31,10 @@ public:
     void GameCounted(int32_t games);
     void Resources(long gdiObjects, long memoryKB);
     void Note(const std::string& text);
+    // Where the window thread's time went since the last such line, in
+    // milliseconds: screen copies, the timers' work (copies included),
+    // painting.
+    void Timing(long copyMs, long timersMs, long paintMs);
 
 private:
     void Line(const std::string& text);

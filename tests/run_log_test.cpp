@@ -28,11 +28,13 @@ TEST_F(RunLogTest, WritesOneLinePerEventInItsForm) {
     log.Status(0, "Monitoring game...");
     log.GameCounted(3);
     log.Resources(41, 12345);
+    log.Timing(140, 185, 12);
     log.Note("the Pause key is held by another program");
     EXPECT_EQ(Log(),
               "status 0: Monitoring game...\n"
               "game 3 counted\n"
               "resources: gdi=41 mem=12345\n"
+              "timing: copy_ms=140 timers_ms=185 paint_ms=12\n"
               "note: the Pause key is held by another program\n");
 }
 

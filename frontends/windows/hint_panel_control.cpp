@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "frontends/windows/dib_draw.h"
+#include "platform/win32/win32_platform.h"
 #include "ui/norvane_display.h"
 
 namespace tk::windows {
@@ -20,6 +21,7 @@ void HintPanelControl::Attach(HWND control, NorvaneDisplay& display) {
 }
 
 void HintPanelControl::Paint() {
+    const uint64_t start = win32::Win32Platform::MicrosecondsNow();
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window_, &ps);
     RECT r;
@@ -28,6 +30,7 @@ void HintPanelControl::Paint() {
     // one copy.
     DrawPicture(dc, 0, 0, display_->Paint(r.right, r.bottom));
     EndPaint(window_, &ps);
+    paintMicros_ += win32::Win32Platform::MicrosecondsNow() - start;
 }
 
 LRESULT CALLBACK HintPanelControl::SubclassProc(HWND window, UINT message, WPARAM wParam,

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace tk {
 class NorvaneDisplay;
 }
@@ -21,6 +23,9 @@ public:
     // Takes over the control; the panel asks for repaints through it.
     void Attach(HWND control, NorvaneDisplay& display);
     HWND Window() const { return window_; }
+    // Time spent painting since the last reset, in microseconds.
+    uint64_t PaintMicros() const { return paintMicros_; }
+    void ResetPaintMicros() { paintMicros_ = 0; }
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -29,6 +34,7 @@ private:
 
     HWND window_ = nullptr;
     NorvaneDisplay* display_ = nullptr;
+    uint64_t paintMicros_ = 0;
 };
 
 }  // namespace tk::windows

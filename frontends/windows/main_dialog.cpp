@@ -228,6 +228,12 @@ void MainDialog::OnInitDialog() {
 
     // Seed, settings, place in the z-order, sound, "Games: 0", timers.
     program_.Start(W(window_));
+    // The controller's timers, timed for the run log.
+    platform_.SetTimerHandler(W(window_), [this](uint32_t id) {
+        const uint64_t start = win32::Win32Platform::MicrosecondsNow();
+        program_.controller.OnTimer(id);
+        timerMicros_ += win32::Win32Platform::MicrosecondsNow() - start;
+    });
     tray_.Init(window_, icon_);
     PlaceControls();
     AdaptToHighDpi();
@@ -276,7 +282,9 @@ void MainDialog::OnPaint() {
         EndPaint(window_, &ps);
         return;
     }
+    const uint64_t start = win32::Win32Platform::MicrosecondsNow();
     skin_.Paint(window_, program_.status);
+    paintMicros_ += win32::Win32Platform::MicrosecondsNow() - start;
 }
 
 void MainDialog::OnClose() {
@@ -417,6 +425,14 @@ void MainDialog::OnBugReport() {
 
 void MainDialog::LogResources() {
     runLog_->Resources(GdiObjectCount(), PrivateMemoryKB());
+    const uint64_t copy = platform_.CopyMicros();
+    const uint64_t paint = paintMicros_ + panel_.PaintMicros();
+    runLog_->Timing(long((copy - copyMicrosLogged_) / 1000), long(timerMicros_ / 1000),
+                    long(paint / 1000));
+    copyMicrosLogged_ = copy;
+    timerMicros_ = 0;
+    paintMicros_ = 0;
+    panel_.ResetPaintMicros();
 }
 
 }  // namespace tk::windows

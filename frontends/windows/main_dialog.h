@@ -83,6 +83,11 @@ private:
     HICON playIcon_ = nullptr;
     HICON folderIcon_ = nullptr;
     bool stopKey_ = false;
+    // Where the window thread's time goes, in microseconds, and the copy
+    // time at the last timing line.
+    uint64_t timerMicros_ = 0;
+    uint64_t paintMicros_ = 0;
+    uint64_t copyMicrosLogged_ = 0;
     UINT activateMessage_ = 0;
 };
 

@@ -193,7 +193,21 @@ bool Win32Platform::GetWindowRect(WindowId window, Rect& rect) {
 // The screen is copied into a 24-bit DIB section, whose rows have exactly
 // the layout of our Bitmap (bottom-up, padded to 4 bytes), whatever the
 // display's own format.
+uint64_t Win32Platform::MicrosecondsNow() {
+    LARGE_INTEGER frequency, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return uint64_t(now.QuadPart) * 1000000u / uint64_t(frequency.QuadPart);
+}
+
 bool Win32Platform::CopyScreen(int left, int top, int right, int bottom, Bitmap& out) {
+    const uint64_t start = MicrosecondsNow();
+    const bool ok = CopyScreenArea(left, top, right, bottom, out);
+    copyMicros_ += MicrosecondsNow() - start;
+    return ok;
+}
+
+bool Win32Platform::CopyScreenArea(int left, int top, int right, int bottom, Bitmap& out) {
     int w = right - left + 1, h = bottom - top + 1;
     out = Bitmap(w, h);
     if (out.Empty()) return false;
