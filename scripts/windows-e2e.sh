@@ -66,6 +66,7 @@ done
 if [ -z "${TK_E2E_INSIDE:-}" ]; then
   prefix="$(mktemp -d /tmp/tk-e2e-wine.XXXXXX)"
   trap 'rm -rf "$prefix"' EXIT
+  trap 'exit 143' TERM INT
   args=(--games "$games" --minutes "$minutes" --seed "$seed")
   [ "$interfere" = 1 ] && args+=(--interfere)
   [ -n "$shots" ] && args+=(--shots "$shots")
@@ -99,6 +100,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT
 
 steps="$work/steps.log"
 # Each step on stdout and, with the time and how far the two logs had got,
