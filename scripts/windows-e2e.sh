@@ -95,7 +95,9 @@ cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   if [ -n "$shots" ]; then
     mkdir -p "$shots/logs"
-    cp "$work"/*.log "$tk_log" "$shots/logs/" 2>/dev/null || true
+    cp "$work"/*.log "$shots/logs/" 2>/dev/null || true
+    # Ticketeer's own files: its run log and whatever else it wrote.
+    find "$run" -maxdepth 1 -type f ! -name '*.exe' ! -name '*.wav' -exec cp {} "$shots/logs/" \; 2>/dev/null || true
   fi
   rm -rf "$work"
 }
@@ -110,7 +112,20 @@ note() {
   printf '%8ss game.log:%s Ticketeer.log:%s  %s\n' "$(elapsed "$start")" \
     "$(wc -l < "$game_log" 2>/dev/null || echo 0)" "$(wc -l < "$tk_log" 2>/dev/null || echo 0)" "$*" >> "$steps"
 }
-fail() { note "FAIL: $1"; echo "windows-e2e: $1" >&2; exit 1; }
+# The first reason against the run; a failure before the end still closes
+# the programs and prints the two lines.
+reason="" finishing="" tk_pid="" cpu_monitor="-" cpu_play="-" hold_x="" hold_y="" hold_mark=0
+percent() { if [ "$1" = - ]; then echo -; else echo "$1%"; fi; }
+judge() {
+  note "FAIL: $1"
+  [ -n "$reason" ] || reason="$1"
+}
+fail() {
+  judge "$1"
+  [ -n "$finishing" ] || [ -z "$tk_pid" ] || finish
+  echo "windows-e2e: $reason" >&2
+  exit 1
+}
 # Lines of file $1 matching $2.
 count() { local n; n=$(grep -Ec "$2" "$1" 2>/dev/null) || true; echo "${n:-0}"; }
 # Waits up to $3 seconds for $4 (default 1) lines matching $2 in file $1.
@@ -282,7 +297,6 @@ cpu_play=$(cpu_share $(($(cpu_ticks "$tk_pid") - t0)) "$(awk -v a="$p0" -v b="$(
 settle
 note "$(count "$game_log" '^gameover ') game over(s), $(count "$tk_log" '^game [0-9]+ counted') counted"
 
-hold_x="" hold_y="" hold_mark=0
 if [ "$interfere" = 1 ]; then
   read -r gx gy gw gh < <(geometry "$game_win")
   # Windows in front of the game for 20 s: one that takes the focus, one
@@ -348,51 +362,59 @@ fi
 shot 9-end
 [ "$restarts" = 0 ] || note "AutoPlay was pressed again $restarts time(s) after it stopped on its own"
 
-# Close Ticketeer as its close button does; it must end and take its tray
-# icon with it.
-send close 'Ticketeer 2' || note "no Ticketeer window to close"
-for _ in $(seq 150); do kill -0 "$tk_pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$tk_pid" 2>/dev/null && fail "Ticketeer.exe still runs 30 s after its window was closed"
-send close ' - Google Chrome' || note "no browser window to close"
-wait_lines "$game_log" '^summary: ' 30 || note "the game window wrote no summary"
-send close 'Desk witness' || true
-wait_lines "$desk_log" '^closed$' 15 || true
+# Closes the programs, prints the two lines and judges the run; the first
+# reason against it goes into $reason.
+finish() {
+  finishing=1
+  # Close Ticketeer as its close button does; it must end and take its tray
+  # icon with it.
+  send close 'Ticketeer 2' || note "no Ticketeer window to close"
+  for _ in $(seq 150); do kill -0 "$tk_pid" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$tk_pid" 2>/dev/null && judge "Ticketeer.exe still runs 30 s after its window was closed"
+  send close ' - Google Chrome' || note "no browser window to close"
+  wait_lines "$game_log" '^summary: ' 30 || note "the game window wrote no summary"
+  send close 'Desk witness' || true
+  wait_lines "$desk_log" '^closed$' 15 || true
 
-# The figures.
-summary_line=$(grep '^summary: ' "$game_log" | tail -1 || true)
-gameovers=$(count "$game_log" '^gameover ')
-clicks=$(sed -n 's/^summary: .*presses=\([0-9]*\).*/\1/p' <<<"$summary_line")
-stray=$(sed -n 's/^summary: .*stray=\([0-9]*\).*/\1/p' <<<"$summary_line")
-[ -n "$clicks" ] || clicks=$(count "$game_log" '^press ')
-[ -n "$stray" ] || stray=$(count "$game_log" '^press .* hit=none$')
-counted=$(tr -d '\r' < "$tk_log" | sed -n 's/^game \([0-9]*\) counted$/\1/p' | tail -1)
-counted=${counted:-0}
-# Presses outside the game: every press on the desk and the covers, less
-# the hold: the first press at the hold's point after the mark.
-outside=$(cat "$desk_log" "$work"/cover*.log 2>/dev/null | grep -c '^press ' || true)
-if [ -n "$hold_x" ]; then
-  held=$(tail -n +$((hold_mark + 1)) "$desk_log" | grep -cx "press $hold_x $hold_y left" || true)
-  [ "$held" -ge 1 ] || fail "the held button never reached the desk witness at $hold_x,$hold_y"
-  outside=$((outside - 1))
-fi
-first_counted=$(grep -En '^game 1 counted[[:space:]]*$' "$tk_log" | head -1 | cut -d: -f1)
-res_start=""
-[ -n "$first_counted" ] && res_start=$(tail -n +"$first_counted" "$tk_log" | grep '^resources: ' | head -1)
-res_end=$(grep '^resources: ' "$tk_log" | tail -1 || true)
-field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
-gdi0=$(field gdi "$res_start") gdi1=$(field gdi "$res_end")
-mem0=$(field mem "$res_start") mem1=$(field mem "$res_end")
+  # The figures.
+  summary_line=$(grep '^summary: ' "$game_log" | tail -1 || true)
+  gameovers=$(count "$game_log" '^gameover ')
+  clicks=$(sed -n 's/^summary: .*presses=\([0-9]*\).*/\1/p' <<<"$summary_line")
+  stray=$(sed -n 's/^summary: .*stray=\([0-9]*\).*/\1/p' <<<"$summary_line")
+  [ -n "$clicks" ] || clicks=$(count "$game_log" '^press ')
+  [ -n "$stray" ] || stray=$(count "$game_log" '^press .* hit=none$')
+  counted=$(tr -d '\r' < "$tk_log" | sed -n 's/^game \([0-9]*\) counted$/\1/p' | tail -1)
+  counted=${counted:-0}
+  # Presses outside the game: every press on the desk and the covers, less
+  # the hold: the first press at the hold's point after the mark.
+  outside=$(cat "$desk_log" "$work"/cover*.log 2>/dev/null | grep -c '^press ' || true)
+  if [ -n "$hold_x" ]; then
+    held=$(tail -n +$((hold_mark + 1)) "$desk_log" | grep -cx "press $hold_x $hold_y left" || true)
+    [ "$held" -ge 1 ] || judge "the held button never reached the desk witness at $hold_x,$hold_y"
+    outside=$((outside - 1))
+  fi
+  first_counted=$(grep -En '^game 1 counted[[:space:]]*$' "$tk_log" | head -1 | cut -d: -f1)
+  res_start=""
+  [ -n "$first_counted" ] && res_start=$(tail -n +"$first_counted" "$tk_log" | grep '^resources: ' | head -1)
+  res_end=$(grep '^resources: ' "$tk_log" | tail -1 || true)
+  field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
+  gdi0=$(field gdi "$res_start") gdi1=$(field gdi "$res_end")
+  mem0=$(field mem "$res_start") mem1=$(field mem "$res_end")
 
-echo "summary: games=$counted gameovers=$gameovers clicks=$clicks stray=$stray outside=$outside misreads=- real=$(elapsed "$start")s"
-echo "resources: gdi=${gdi0:--}->${gdi1:--} mem=${mem0:--}->${mem1:--} cpu_monitor=${cpu_monitor}% cpu_play=${cpu_play}%"
+  echo "summary: games=$counted gameovers=$gameovers clicks=$clicks stray=$stray outside=$outside misreads=- real=$(elapsed "$start")s"
+  echo "resources: gdi=${gdi0:--}->${gdi1:--} mem=${mem0:--}->${mem1:--} cpu_monitor=$(percent "$cpu_monitor") cpu_play=$(percent "$cpu_play")"
 
-if [ "$outside" -ne 0 ]; then
-  cat "$desk_log" "$work"/cover*.log | grep '^press ' | sed 's/^/  outside: /' >&2
-  fail "$outside press(es) outside the game"
-fi
-[ "$counted" = "$gameovers" ] || fail "Ticketeer counted $counted games, the game showed $gameovers game overs"
-[ "$gameovers" -ge "$games" ] || fail "$gameovers game overs, fewer than $games"
-[ -n "$gdi0" ] && [ -n "$gdi1" ] && [ -n "$mem0" ] && [ -n "$mem1" ] || fail "no resource lines after game 1 was counted"
-[ $((gdi1 - gdi0)) -le 20 ] && [ $((gdi0 - gdi1)) -le 20 ] || fail "GDI objects went from $gdi0 to $gdi1"
-[ $((mem1 - mem0)) -lt 4096 ] || fail "memory grew from $mem0 KB to $mem1 KB"
+  if [ "$outside" -ne 0 ]; then
+    cat "$desk_log" "$work"/cover*.log | grep '^press ' | sed 's/^/  outside: /' >&2
+    judge "$outside press(es) outside the game"
+  fi
+  [ "$counted" = "$gameovers" ] || judge "Ticketeer counted $counted games, the game showed $gameovers game overs"
+  [ "$gameovers" -ge "$games" ] || judge "$gameovers game overs, fewer than $games"
+  [ -n "$gdi0" ] && [ -n "$gdi1" ] && [ -n "$mem0" ] && [ -n "$mem1" ] || judge "no resource lines after game 1 was counted"
+  [ $((gdi1 - gdi0)) -le 20 ] && [ $((gdi0 - gdi1)) -le 20 ] || judge "GDI objects went from $gdi0 to $gdi1"
+  [ $((mem1 - mem0)) -lt 4096 ] || judge "memory grew from $mem0 KB to $mem1 KB"
+}
+
+finish
+[ -z "$reason" ] || { echo "windows-e2e: $reason" >&2; exit 1; }
 exit 0
