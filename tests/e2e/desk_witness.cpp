@@ -11,10 +11,11 @@
 //       a window over X,Y,W,H for S seconds, as another program's window
 //       in front of the game: a normal one that takes the focus, or one
 //       kept on top that leaves the focus where it is.
-//   ticketeer-desk-witness --send minimize|restore|close --title TEXT
+//   ticketeer-desk-witness --send minimize|restore|close|where --title TEXT
 //       what a user's click on a window's minimise, restore or close
 //       button sends, to the first visible top-level window whose caption
-//       holds TEXT; exit code 1 when there is none.
+//       holds TEXT; "where" prints where Windows has that window
+//       ("rect X,Y,W,H"); exit code 1 when there is none.
 #include <windows.h>
 #include <windowsx.h>
 
@@ -120,7 +121,8 @@ std::string Parse(int argc, wchar_t** argv, Options& o) {
             o.seconds = _wtoi(value.c_str());
             if (o.seconds <= 0) return "bad --seconds";
         } else if (name == L"--send") {
-            if (value != L"minimize" && value != L"restore" && value != L"close") return "bad --send";
+            if (value != L"minimize" && value != L"restore" && value != L"close" && value != L"where")
+                return "bad --send";
             o.send = value;
         } else if (name == L"--title") {
             o.title = value;
@@ -153,7 +155,12 @@ int Send(const Options& o) {
     Search search{&o.title, nullptr};
     EnumWindows(FindByTitle, reinterpret_cast<LPARAM>(&search));
     if (!search.found) return 1;
-    if (o.send == L"close")
+    if (o.send == L"where") {
+        RECT r;
+        GetWindowRect(search.found, &r);
+        std::printf("rect %ld,%ld,%ld,%ld\n", long(r.left), long(r.top), long(r.right - r.left),
+                    long(r.bottom - r.top));
+    } else if (o.send == L"close")
         PostMessageW(search.found, WM_CLOSE, 0, 0);
     else
         PostMessageW(search.found, WM_SYSCOMMAND, o.send == L"minimize" ? SC_MINIMIZE : SC_RESTORE, 0);
