@@ -178,6 +178,59 @@ x_window() {
 # window whose caption holds $2.
 send() { "$here/scripts/wine-run" "$witness" --send "$1" --title "$2"; }
 
+# Closes the programs, prints the two lines and judges the run; the first
+# reason against it goes into $reason.
+finish() {
+  finishing=1
+  # Close Ticketeer as its close button does; it must end and take its tray
+  # icon with it.
+  send close 'Ticketeer 2' || note "no Ticketeer window to close"
+  for _ in $(seq 150); do kill -0 "$tk_pid" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$tk_pid" 2>/dev/null && judge "Ticketeer.exe still runs 30 s after its window was closed"
+  send close ' - Google Chrome' || note "no browser window to close"
+  wait_lines "$game_log" '^summary: ' 30 || note "the game window wrote no summary"
+  send close 'Desk witness' || true
+  wait_lines "$desk_log" '^closed$' 15 || true
+
+  # The figures.
+  summary_line=$(grep '^summary: ' "$game_log" | tail -1 || true)
+  gameovers=$(count "$game_log" '^gameover ')
+  clicks=$(sed -n 's/^summary: .*presses=\([0-9]*\).*/\1/p' <<<"$summary_line")
+  stray=$(sed -n 's/^summary: .*stray=\([0-9]*\).*/\1/p' <<<"$summary_line")
+  [ -n "$clicks" ] || clicks=$(count "$game_log" '^press ')
+  [ -n "$stray" ] || stray=$(count "$game_log" '^press .* hit=none$')
+  counted=$(tr -d '\r' < "$tk_log" | sed -n 's/^game \([0-9]*\) counted$/\1/p' | tail -1)
+  counted=${counted:-0}
+  # Presses outside the game: every press on the desk and the covers, less
+  # the hold: the first press at the hold's point after the mark.
+  outside=$(cat "$desk_log" "$work"/cover*.log 2>/dev/null | grep -c '^press ' || true)
+  if [ -n "$hold_x" ]; then
+    held=$(tail -n +$((hold_mark + 1)) "$desk_log" | grep -cx "press $hold_x $hold_y left" || true)
+    [ "$held" -ge 1 ] || judge "the held button never reached the desk witness at $hold_x,$hold_y"
+    outside=$((outside - 1))
+  fi
+  first_counted=$(grep -En '^game 1 counted[[:space:]]*$' "$tk_log" | head -1 | cut -d: -f1)
+  res_start=""
+  [ -n "$first_counted" ] && res_start=$(tail -n +"$first_counted" "$tk_log" | grep '^resources: ' | head -1)
+  res_end=$(grep '^resources: ' "$tk_log" | tail -1 || true)
+  field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
+  gdi0=$(field gdi "$res_start") gdi1=$(field gdi "$res_end")
+  mem0=$(field mem "$res_start") mem1=$(field mem "$res_end")
+
+  echo "summary: games=$counted gameovers=$gameovers clicks=$clicks stray=$stray outside=$outside misreads=- real=$(elapsed "$start")s"
+  echo "resources: gdi=${gdi0:--}->${gdi1:--} mem=${mem0:--}->${mem1:--} cpu_monitor=$(percent "$cpu_monitor") cpu_play=$(percent "$cpu_play")"
+
+  if [ "$outside" -ne 0 ]; then
+    cat "$desk_log" "$work"/cover*.log | grep '^press ' | sed 's/^/  outside: /' >&2
+    judge "$outside press(es) outside the game"
+  fi
+  [ "$counted" = "$gameovers" ] || judge "Ticketeer counted $counted games, the game showed $gameovers game overs"
+  [ "$gameovers" -ge "$games" ] || judge "$gameovers game overs, fewer than $games"
+  [ -n "$gdi0" ] && [ -n "$gdi1" ] && [ -n "$mem0" ] && [ -n "$mem1" ] || judge "no resource lines after game 1 was counted"
+  [ $((gdi1 - gdi0)) -le 20 ] && [ $((gdi0 - gdi1)) -le 20 ] || judge "GDI objects went from $gdi0 to $gdi1"
+  [ $((mem1 - mem0)) -lt 4096 ] || judge "memory grew from $mem0 KB to $mem1 KB"
+}
+
 # The desktop behind everything, then the game at the top left.
 "$here/scripts/wine-run" "$witness" --log "$desk_log" &
 pids+=($!)
@@ -326,6 +379,9 @@ if [ "$interfere" = 1 ]; then
   note "the browser moved"
   xdotool windowmove "$game_win" $((gx + 24)) $((gy + 16))
   sleep 10; shot 6-moved
+  # Where X and where Windows have the browser now: with no window manager
+  # Wine learns of a move only from X.
+  note "the browser in X at $(geometry "$game_win" | awk '{ print $1 "," $2 "," $3 "," $4 }'), in Windows at $(send where ' - Google Chrome' | tr -d '\r' | sed 's/^rect //')"
   resume_autoplay "the browser's move"
   moves_on "the browser's move"
   read -r gx gy gw gh < <(geometry "$game_win")
@@ -361,59 +417,6 @@ if [ "$interfere" = 1 ]; then
 fi
 shot 9-end
 [ "$restarts" = 0 ] || note "AutoPlay was pressed again $restarts time(s) after it stopped on its own"
-
-# Closes the programs, prints the two lines and judges the run; the first
-# reason against it goes into $reason.
-finish() {
-  finishing=1
-  # Close Ticketeer as its close button does; it must end and take its tray
-  # icon with it.
-  send close 'Ticketeer 2' || note "no Ticketeer window to close"
-  for _ in $(seq 150); do kill -0 "$tk_pid" 2>/dev/null || break; sleep 0.2; done
-  kill -0 "$tk_pid" 2>/dev/null && judge "Ticketeer.exe still runs 30 s after its window was closed"
-  send close ' - Google Chrome' || note "no browser window to close"
-  wait_lines "$game_log" '^summary: ' 30 || note "the game window wrote no summary"
-  send close 'Desk witness' || true
-  wait_lines "$desk_log" '^closed$' 15 || true
-
-  # The figures.
-  summary_line=$(grep '^summary: ' "$game_log" | tail -1 || true)
-  gameovers=$(count "$game_log" '^gameover ')
-  clicks=$(sed -n 's/^summary: .*presses=\([0-9]*\).*/\1/p' <<<"$summary_line")
-  stray=$(sed -n 's/^summary: .*stray=\([0-9]*\).*/\1/p' <<<"$summary_line")
-  [ -n "$clicks" ] || clicks=$(count "$game_log" '^press ')
-  [ -n "$stray" ] || stray=$(count "$game_log" '^press .* hit=none$')
-  counted=$(tr -d '\r' < "$tk_log" | sed -n 's/^game \([0-9]*\) counted$/\1/p' | tail -1)
-  counted=${counted:-0}
-  # Presses outside the game: every press on the desk and the covers, less
-  # the hold: the first press at the hold's point after the mark.
-  outside=$(cat "$desk_log" "$work"/cover*.log 2>/dev/null | grep -c '^press ' || true)
-  if [ -n "$hold_x" ]; then
-    held=$(tail -n +$((hold_mark + 1)) "$desk_log" | grep -cx "press $hold_x $hold_y left" || true)
-    [ "$held" -ge 1 ] || judge "the held button never reached the desk witness at $hold_x,$hold_y"
-    outside=$((outside - 1))
-  fi
-  first_counted=$(grep -En '^game 1 counted[[:space:]]*$' "$tk_log" | head -1 | cut -d: -f1)
-  res_start=""
-  [ -n "$first_counted" ] && res_start=$(tail -n +"$first_counted" "$tk_log" | grep '^resources: ' | head -1)
-  res_end=$(grep '^resources: ' "$tk_log" | tail -1 || true)
-  field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
-  gdi0=$(field gdi "$res_start") gdi1=$(field gdi "$res_end")
-  mem0=$(field mem "$res_start") mem1=$(field mem "$res_end")
-
-  echo "summary: games=$counted gameovers=$gameovers clicks=$clicks stray=$stray outside=$outside misreads=- real=$(elapsed "$start")s"
-  echo "resources: gdi=${gdi0:--}->${gdi1:--} mem=${mem0:--}->${mem1:--} cpu_monitor=$(percent "$cpu_monitor") cpu_play=$(percent "$cpu_play")"
-
-  if [ "$outside" -ne 0 ]; then
-    cat "$desk_log" "$work"/cover*.log | grep '^press ' | sed 's/^/  outside: /' >&2
-    judge "$outside press(es) outside the game"
-  fi
-  [ "$counted" = "$gameovers" ] || judge "Ticketeer counted $counted games, the game showed $gameovers game overs"
-  [ "$gameovers" -ge "$games" ] || judge "$gameovers game overs, fewer than $games"
-  [ -n "$gdi0" ] && [ -n "$gdi1" ] && [ -n "$mem0" ] && [ -n "$mem1" ] || judge "no resource lines after game 1 was counted"
-  [ $((gdi1 - gdi0)) -le 20 ] && [ $((gdi0 - gdi1)) -le 20 ] || judge "GDI objects went from $gdi0 to $gdi1"
-  [ $((mem1 - mem0)) -lt 4096 ] || judge "memory grew from $mem0 KB to $mem1 KB"
-}
 
 finish
 [ -z "$reason" ] || { echo "windows-e2e: $reason" >&2; exit 1; }
