@@ -32,6 +32,12 @@ struct AutoPlayOptions {
     simdesk::BrowserKind browser = simdesk::BrowserKind::kChrome;
     uint64_t monitorMs = 6000;   // monitoring before AutoPlay is pressed
     uint64_t stuckMs = 10 * 60 * 1000;  // no progress for this long fails the run
+    // A user who gets in the way now and then (covers, minimises, moves or
+    // resizes the browser, switches windows, holds the button, moves the
+    // mouse while the program clicks, changes the zoom), at random moments
+    // that follow from the seed, on average every faultEveryMs.
+    bool faults = false;
+    uint64_t faultEveryMs = 5 * 60 * 1000;
 };
 
 // One row per game the program counted.
@@ -55,6 +61,10 @@ struct AutoPlayReport {
     uint64_t misreads = 0;  // readings that differed from it
     uint64_t searching = 0; // readings while discovery looked for a new screen's markers
     uint64_t steps = 0;     // play steps (ticks of the step timer)
+    uint64_t faults = 0;    // times the user got in the way
+    uint64_t faulted = 0;   // readings during or just after that, not compared
+    uint64_t restarts = 0;  // times the user pressed AutoPlay again
+    std::string faultKinds; // how many of each kind, "cover=3 minimise=1 ..."
     uint64_t virtualMs = 0; // from the program's start to the end
     bool started = false;   // AutoPlay came on when pressed
     bool stuck = false;     // the game made no progress for stuckMs

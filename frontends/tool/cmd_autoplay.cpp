@@ -32,6 +32,14 @@ double ParseHours(const std::string& text) {
     return h;
 }
 
+double ParseFaultEvery(const std::string& text) {
+    char* end = nullptr;
+    double m = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(m) || m <= 0 || m > 1000)
+        throw Failure("--fault-every: '" + text + "' is not a number of minutes above 0 and at most 1000");
+    return m;
+}
+
 // Bytes the allocator has handed out and not yet taken back; -1 where the
 // C library cannot tell.
 long long HeapInUse() {
@@ -49,7 +57,7 @@ void WritePng(const std::string& path, const Bitmap& picture) {
 }  // namespace
 
 int CmdAutoplay(const Words& words) {
-    Args args(words, {"games", "hours", "seed", "speed", "ini", "browser", "frames", "every"}, {"quiet"});
+    Args args(words, {"games", "hours", "seed", "speed", "ini", "browser", "frames", "every", "fault-every"}, {"quiet", "faults"});
     args.ExpectPositional(0);
     headless::AutoPlayOptions o;
     const bool hours = args.Has("hours");
@@ -64,6 +72,11 @@ int CmdAutoplay(const Words& words) {
     if (args.Has("ini")) {
         o.iniPath = args.Value("ini");
         o.iniText = ReadInputFile(o.iniPath, kMostTextBytes);
+    }
+    o.faults = args.Flag("faults");
+    if (args.Has("fault-every")) {
+        if (!o.faults) throw Failure("--fault-every: only with --faults");
+        o.faultEveryMs = std::max<uint64_t>(1, uint64_t(std::llround(ParseFaultEvery(args.Value("fault-every")) * 60000.0)));
     }
     const int every = args.Int("every", 25, 1, 1000000);
     std::string frames = args.Has("frames") ? args.Value("frames") : "";
@@ -121,12 +134,20 @@ int CmdAutoplay(const Words& words) {
     std::printf("details: steps=%llu readings=%llu searching=%llu stray-aimed=%llu stray-blind=%llu\n",
                 (unsigned long long)r.steps, (unsigned long long)r.readings, (unsigned long long)r.searching,
                 (unsigned long long)r.strayAimed, (unsigned long long)(r.stray - r.strayAimed));
+    if (o.faults)
+        std::printf("faults: %s faulted-readings=%llu restarts=%llu\n", r.faultKinds.c_str(),
+                    (unsigned long long)r.faulted, (unsigned long long)r.restarts);
     if (framesWritten > 0)
         std::printf("frames: %d screen and panel pictures in %s\n", framesWritten, frames.c_str());
-    std::printf("summary: games=%d gameovers=%d clicks=%llu stray=%llu outside=%llu misreads=%llu virtual=%s real=%.2fs\n",
+    std::string faults = o.faults ? " faults=" + std::to_string(r.faults) : "";
+    std::printf("summary: games=%d gameovers=%d clicks=%llu stray=%llu outside=%llu misreads=%llu%s virtual=%s real=%.2fs\n",
                 r.games, r.gameOvers, (unsigned long long)r.clicks, (unsigned long long)r.stray,
-                (unsigned long long)r.outside, (unsigned long long)r.misreads, headless::VirtualClock(r.virtualMs).c_str(), real);
-    const bool good = r.started && !r.stuck && r.games == r.gameOvers && r.outside == 0;
+                (unsigned long long)r.outside, (unsigned long long)r.misreads, faults.c_str(),
+                headless::VirtualClock(r.virtualMs).c_str(), real);
+    // With the user in the way, a reading that went wrong outside the
+    // faults fails the run too.
+    const bool good = r.started && !r.stuck && r.games == r.gameOvers && r.outside == 0 &&
+                      (!o.faults || r.misreads == 0);
     return good ? 0 : 1;
 }
 

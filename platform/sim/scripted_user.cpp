@@ -32,7 +32,7 @@ void ScriptedUser::SwitchTo(uint64_t at, WindowId window) {
     desktop_.At(at, [d = &desktop_, window] { d->SetForegroundWindow(window); });
 }
 
-WindowId ScriptedUser::Cover(uint64_t at, WindowId covered) {
+WindowId ScriptedUser::Cover(uint64_t at, WindowId covered, bool alwaysOnTop) {
     Rect r{};
     desktop_.GetWindowRect(covered, r);
     SimWindowSpec spec;
@@ -41,8 +41,9 @@ WindowId ScriptedUser::Cover(uint64_t at, WindowId covered) {
     spec.rect = r;
     spec.style = kStyleOverlappedWindow;  // hidden until then
     spec.fill = Rgb(0xFFFFFF);
+    spec.topmost = alwaysOnTop;
     WindowId cover = desktop_.NewWindow(spec);
-    desktop_.At(at, [d = &desktop_, cover] { d->ShowWindow(cover, kShowShow); });
+    desktop_.At(at, [d = &desktop_, cover, alwaysOnTop] { d->ShowWindow(cover, alwaysOnTop ? kShowShowNA : kShowShow); });
     return cover;
 }
 

@@ -23,8 +23,9 @@ public:
     // Brings the window to the front and makes it the foreground window.
     void SwitchTo(uint64_t at, WindowId window);
     // Opens a window over another one's rectangle (shown and in front from
-    // `at` on; hidden before); returns it.
-    WindowId Cover(uint64_t at, WindowId covered);
+    // `at` on; hidden before); returns it. An always-on-top one stays over
+    // every other window and does not take the focus.
+    WindowId Cover(uint64_t at, WindowId covered, bool alwaysOnTop = false);
     void Minimise(uint64_t at, WindowId window);
     void Restore(uint64_t at, WindowId window);
     // New outer size, top-left corner kept.
