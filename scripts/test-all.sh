@@ -3,9 +3,10 @@
 # (with AddressSanitizer and UBSan), 15 seconds of each fuzz target, the
 # ThreadSanitizer run of the threaded tests, the Windows build's tests
 # under Wine, the real program against the game window under Wine
-# (scripts/windows-e2e.sh), and a short AutoPlay soak (one virtual hour
+# (scripts/windows-e2e.sh), a short AutoPlay soak (one virtual hour
 # over three seeds, optimised build; scripts/soak.sh with more hours runs
-# the long one). Every build treats a compiler warning as an error.
+# the long one), then one virtual hour of AutoPlay with the user in the
+# way (--faults). Every build treats a compiler warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,3 +43,6 @@ echo "== AutoPlay soak: 1 virtual hour at play speed 1 over three seeds"
 cmake --preset bench -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build --preset bench --target ticketeer-tool
 ./scripts/soak.sh build/bench/ticketeer-tool 1 101 202 303
+
+echo "== AutoPlay with the user in the way: 1 virtual hour"
+build/bench/ticketeer-tool autoplay --faults --hours 1 --seed 7 --quiet

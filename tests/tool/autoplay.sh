@@ -45,6 +45,20 @@ printf '[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\n[SPEED]\r\nPlaySpeed
 grep -q '^AutoPlay stopped by itself' "$dir/ini.txt" || fail "--ini: AutoPlay did not stop at the game over"
 grep -q '^summary: games=1 gameovers=1 ' "$dir/ini.txt" || fail "--ini: $(tail -n 1 "$dir/ini.txt")"
 
+# The user gets in the way about every virtual minute: the run still ends
+# with counts that agree, no click outside the game and no misread, and the
+# summary gains faults= after misreads=.
+faults_re='^summary: games=([0-9]+) gameovers=([0-9]+) clicks=([0-9]+) stray=([0-9]+) outside=([0-9]+) misreads=([0-9]+) faults=([0-9]+) virtual='
+"$tool" autoplay --faults --fault-every 1 --games 2 --seed 4 --quiet > "$dir/faults.txt" 2>&1 ||
+    fail "--faults: exit code $? ($(tail -n 3 "$dir/faults.txt"))"
+line=$(grep '^summary:' "$dir/faults.txt")
+[[ $line =~ $faults_re ]] || fail "--faults: summary has the wrong form: '$line'"
+[ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[2]}" ] || fail "--faults: counts differ: $line"
+[ "${BASH_REMATCH[5]}" = 0 ] || fail "--faults: clicks outside the game: $line"
+[ "${BASH_REMATCH[6]}" = 0 ] || fail "--faults: misreads: $line"
+[ "${BASH_REMATCH[7]}" -gt 0 ] || fail "--faults: no fault happened: $line"
+grep -q '^faults: cover=' "$dir/faults.txt" || fail "--faults: no faults line"
+
 # A limit far below a millisecond still ends the run (it is not "no limit").
 timeout 120 "$tool" autoplay --hours 1e-7 --seed 3 --quiet > "$dir/tiny.txt" 2>&1
 code=$?
@@ -53,7 +67,7 @@ grep -q '^summary: ' "$dir/tiny.txt" || fail "--hours 1e-7: no summary ($(tail -
 
 # Bad options: one line on stderr, exit code 2, no run.
 for args in "--speed 0" "--speed 11" "--browser opera" "--games 0" "--hours 0" "--hours x" \
-            "--ini $dir/missing.ini" "--every 0" "extra" "--frames /proc/none/x"; do
+            "--ini $dir/missing.ini" "--every 0" "--faults --fault-every 0" "--faults --fault-every 1001" "--faults --fault-every x" "--fault-every 5" "extra" "--frames /proc/none/x"; do
     "$tool" autoplay $args > "$dir/bad.txt" 2> "$dir/bad.err"
     code=$?
     [ "$code" = 2 ] || fail "'$args': exit code $code"
