@@ -295,8 +295,11 @@ AutoPlayReport AutoPlaySession::Run() {
                 user.Close(end, user.Cover(t, w, kind == Fault::kCoverOnTop));
                 break;
             case Fault::kMinimise:
+                // A minimised browser is no game window, which ends
+                // AutoPlay; once it is back the user presses it again.
                 user.Minimise(t, w);
                 user.Restore(end, w);
+                pressOnAt = end + kRestartMonitorMs;
                 break;
             case Fault::kMove: {
                 const int x = int(below(uint64_t(std::max(1, kScreenWidth - width - 240))));
