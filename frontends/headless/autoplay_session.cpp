@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include "app/headless_host.h"
@@ -55,18 +56,23 @@ enum class Fault {
     kSwitch,      // to another window and back
     kHold,        // the button held still over the page: AutoPlay stops
     kJiggle,      // the mouse moving over the page while the program clicks
-    kZoom,        // the zoom changed; AutoPlay pressed off and on again
+    kZoom,        // the page zoomed for a while, then put back
+    kReopen,      // the browser closed, and opened again at the game
     kCount
 };
 constexpr const char* kFaultNames[] = {"cover",      "cover-on-top", "minimise", "move", "resize-little",
-                                       "resize-lot", "switch",       "hold",     "jiggle", "zoom"};
+                                       "resize-lot", "switch",       "hold",     "jiggle", "zoom",
+                                       "reopen"};
 static_assert(sizeof kFaultNames / sizeof kFaultNames[0] == size_t(Fault::kCount));
 // Readings this long after a fault's end are not compared with the truth
 // either: the page may still be coming back (repainted, re-found).
 constexpr uint64_t kFaultSettleMs = 5000;
-// How long the program monitors before the user presses AutoPlay again
-// after pressing it off (the zoom is reset only then).
+// How long the user waits after the browser is back before pressing
+// AutoPlay again.
 constexpr uint64_t kRestartMonitorMs = 6000;
+// After the browser was opened again: its zoom is reset three seconds
+// after the program adopted it, and the page sized after that.
+constexpr uint64_t kReopenMonitorMs = 9000;
 
 bool OpenOtherWindows(sim::SimPlatform& desk) {
     simdesk::OpenTaskBar(desk);
@@ -89,15 +95,27 @@ struct AutoPlaySession::Parts {
     explicit Parts(const AutoPlayOptions& o)
         : desk(kScreenWidth, kScreenHeight),
           others(OpenOtherWindows(desk)),
-          browser(desk, o.browser, simdesk::OuterRectForPage(o.browser, 10, 10, kOpenPageWidth, kOpenPageHeight)),
-          game(o.seed),
-          shown(desk, browser, game, o.seed) {}
+          game(o.seed) {
+        OpenBrowser(o.browser, simdesk::OuterRectForPage(o.browser, 10, 10, kOpenPageWidth, kOpenPageHeight),
+                    o.seed);
+    }
+
+    // The browser's window with the game in it; the user may close it and
+    // open another.
+    void OpenBrowser(simdesk::BrowserKind kind, const Rect& outer, uint32_t noiseSeed) {
+        browser.emplace(desk, kind, outer);
+        shown.emplace(desk, *browser, game, noiseSeed);
+    }
+    void CloseBrowser() {
+        shown.reset();
+        browser.reset();
+    }
 
     sim::SimPlatform desk;
     bool others;  // opened before the browser, so they lie under it
-    simdesk::SimBrowser browser;
+    std::optional<simdesk::SimBrowser> browser;
     simgame::LottoGame game;
-    simdesk::GameInBrowser shown;
+    std::optional<simdesk::GameInBrowser> shown;
     HeadlessHost host;
     Program program{desk, host};
     WindowId mainWindow = kNoWindow;
@@ -117,8 +135,8 @@ AutoPlayReport AutoPlaySession::Run() {
     Parts& p = *parts_;
     sim::SimPlatform& desk = p.desk;
     desk.SetFiles(std::move(files));
-    desk.SetForegroundWindow(p.browser.Window());
-    p.browser.SetZoom(kOpenZoom);
+    desk.SetForegroundWindow(p.browser->Window());
+    p.browser->SetZoom(kOpenZoom);
 
     AutoPlayReport report;
     uint64_t start = desk.Now();
@@ -152,7 +170,7 @@ AutoPlayReport AutoPlaySession::Run() {
         for (const sim::SimInputRecord& in : desk.InputLog()) {
             if (in.kind != sim::SimInputRecord::kDown || !in.byProgram) continue;
             WindowId w = in.target;
-            while (w != kNoWindow && w != p.browser.Window()) w = desk.ParentWindow(w);
+            while (w != kNoWindow && w != p.browser->Window()) w = desk.ParentWindow(w);
             if (w == kNoWindow) ++report.outside;
         }
         desk.ClearInputLog();
@@ -173,9 +191,9 @@ AutoPlayReport AutoPlaySession::Run() {
     // the game at Chrome's side bar; those readings are counted apart.
     p.program.screen.onReading = [&](const ScreenState& state) {
         simgame::ShotConditions shot;
-        shot.pageOrigin = p.browser.PageOrigin();
-        shot.chrome = p.browser.Kind() == simdesk::BrowserKind::kChrome;
-        shot.zoom = p.browser.Zoom();
+        shot.pageOrigin = p.browser->PageOrigin();
+        shot.chrome = p.browser->Kind() == simdesk::BrowserKind::kChrome;
+        shot.zoom = p.browser->Zoom();
         takeClicks();
         readScreen = p.game.Screen();
         simgame::GameTruth truth = simgame::TruthOf(p.game, shot);
@@ -232,16 +250,16 @@ AutoPlayReport AutoPlaySession::Run() {
     // The user looks at the game again, then presses AutoPlay.
     desk.RunFor(1000);
     Rect outer;
-    desk.GetWindowRect(p.browser.Window(), outer);
+    desk.GetWindowRect(p.browser->Window(), outer);
     desk.UserMoveTo(Point{(outer.left + outer.right) / 2, outer.top + 8});
     desk.UserButton(0, true);
     desk.UserButton(0, false);
     desk.RunFor(options_.monitorMs > 1000 ? options_.monitorMs - 1000 : 0);
     {
         char text[160];
-        std::snprintf(text, sizeof text, "%s: zoom %d%% -> %d%%, page %dx%d -> %dx%d", BrowserClass(p.browser.Kind()),
-                      kOpenZoom, p.browser.Zoom(), kOpenPageWidth, kOpenPageHeight, p.browser.PageWidth(),
-                      p.browser.PageHeight());
+        std::snprintf(text, sizeof text, "%s: zoom %d%% -> %d%%, page %dx%d -> %dx%d", BrowserClass(p.browser->Kind()),
+                      kOpenZoom, p.browser->Zoom(), kOpenPageWidth, kOpenPageHeight, p.browser->PageWidth(),
+                      p.browser->PageHeight());
         report.zoomAndPage = text;
     }
     Point press{(kAutoPlayButtonRect.left + kAutoPlayButtonRect.right) / 2,
@@ -272,7 +290,6 @@ AutoPlayReport AutoPlaySession::Run() {
         return uint64_t(std::max(1000.0, -double(options_.faultEveryMs) * std::log(1.0 - u)));
     };
     uint64_t nextFault = desk.Now() + nextGap();
-    uint64_t pressOffAt = 0;  // the user presses AutoPlay off then
     uint64_t pressOnAt = 0;   // and on again then, if it is off
     uint64_t kindCounts[size_t(Fault::kCount)] = {};
     const WindowId fileManager = desk.FindTopWindow("CabinetWClass", "Documents");
@@ -281,14 +298,14 @@ AutoPlayReport AutoPlaySession::Run() {
         const Fault kind = Fault(below(size_t(Fault::kCount)));
         ++kindCounts[size_t(kind)];
         ++report.faults;
-        const WindowId w = p.browser.Window();
+        const WindowId w = p.browser->Window();
         const uint64_t t = desk.Now();
         const uint64_t lasts = 2000 + below(6000);
         uint64_t end = t + lasts;
         Rect outer;
         desk.GetWindowRect(w, outer);
         const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-        const Point page{outer.left + p.browser.PageOrigin().x, outer.top + p.browser.PageOrigin().y};
+        const Point page{outer.left + p.browser->PageOrigin().x, outer.top + p.browser->PageOrigin().y};
         switch (kind) {
             case Fault::kCover:
             case Fault::kCoverOnTop:
@@ -337,12 +354,31 @@ AutoPlayReport AutoPlaySession::Run() {
                 user.MoveTo(end, press);
                 break;
             case Fault::kZoom: {
+                // The user zooms the page, sees the game go wrong and puts
+                // the zoom back (the program resets it only for a browser
+                // window it has newly adopted).
                 static constexpr int kZooms[] = {75, 90, 110, 125, 150};
                 const int zoom = kZooms[below(5)];
-                desk.At(t, [&p, zoom] { p.browser.SetZoom(zoom); });
-                pressOffAt = t + 1000;
-                pressOnAt = pressOffAt + kRestartMonitorMs;
-                end = pressOnAt;
+                const int before = p.browser->Zoom();
+                desk.At(t, [&p, zoom] { p.browser->SetZoom(zoom); });
+                desk.At(end, [&p, before] { p.browser->SetZoom(before); });
+                break;
+            }
+            case Fault::kReopen: {
+                // Closing the browser ends AutoPlay (no game window); the
+                // new window is adopted afresh, its zoom reset once the
+                // program has watched it for a few seconds with AutoPlay
+                // off, and then the user presses AutoPlay again.
+                const simdesk::BrowserKind browserKind = p.browser->Kind();
+                const int zoom = p.browser->Zoom();
+                const uint32_t noise = uint32_t(options_.seed) + uint32_t(report.faults) * 7919u;
+                p.CloseBrowser();
+                desk.At(end, [&p, &desk, browserKind, outer, zoom, noise] {
+                    p.OpenBrowser(browserKind, outer, noise);
+                    p.browser->SetZoom(zoom == 100 ? kOpenZoom : zoom);
+                    desk.SetForegroundWindow(p.browser->Window());
+                });
+                pressOnAt = end + kReopenMonitorMs;
                 break;
             }
             case Fault::kCount: break;
@@ -356,10 +392,6 @@ AutoPlayReport AutoPlaySession::Run() {
     while (report.started) {
         if (options_.faults && desk.Now() >= nextFault) startFault();
         desk.RunFor(kChunkMs);
-        if (pressOffAt != 0 && desk.Now() >= pressOffAt) {
-            pressOffAt = 0;
-            if (p.program.ctx.play.autoPlay) pressAutoPlay();
-        }
         if (pressOnAt != 0 && desk.Now() >= pressOnAt) {
             pressOnAt = 0;
             if (!p.program.ctx.play.autoPlay) {
