@@ -77,7 +77,7 @@ Bitmap NorvaneDisplay::Paint(int width, int height) {
     return panel;
 }
 
-void NorvaneDisplay::DrawShownPicture(Bitmap& panel) const {
+void NorvaneDisplay::DrawShownPicture(Bitmap& panel) {
     const ScreenPictures& pictures = pictures_;
     // A button or dialog element on screen: the first one, which is what
     // the engine acts on.
@@ -95,8 +95,11 @@ void NorvaneDisplay::DrawShownPicture(Bitmap& panel) const {
         }
     }
     const Rect& r = pictures.DisplayPictureRect;
-    DrawTransparentStretched(panel, pictures.DisplayPicture, kPictureOrigin.x, kPictureOrigin.y,
-                             FittedPictureWidth(r), FittedPictureHeight(r));
+    // Drawn at least once per screen reading and once per blink, mostly
+    // from the same picture.
+    DrawTransparent(panel, stretch_.Stretched(pictures.DisplayPicture, FittedPictureWidth(r),
+                                              FittedPictureHeight(r)),
+                    kPictureOrigin.x, kPictureOrigin.y);
 }
 
 void NorvaneDisplay::DrawMarkers(Bitmap& panel) {

@@ -17,6 +17,7 @@
 #include "core/types.h"
 #include "game/screen_pictures.h"
 #include "settings/settings.h"
+#include "ui/stretch_cache.h"
 
 namespace tk {
 
@@ -60,7 +61,7 @@ public:
 private:
     void Invalidate();
     // Steps of the paint after the background.
-    void DrawShownPicture(Bitmap& panel) const;
+    void DrawShownPicture(Bitmap& panel);
     void DrawMarkers(Bitmap& panel);
 
     const ScreenPictures& pictures_;
@@ -68,6 +69,7 @@ private:
     const Settings& settings_;
     ScreenState screenState_;
     Bitmap background_;
+    StretchCache stretch_;  // the game's picture at the panel's size
     HintPoints hintPoints_;
     Bitmap marker_;
     std::array<Point, kScreenStateLength> elementPos_;
