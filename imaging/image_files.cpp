@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -127,6 +128,60 @@ bool CheckPngChunks(const unsigned char* d, size_t size, std::string& kept, bool
     }
 }
 
+// The bytes of filtered scanlines a picture of this header holds, all
+// seven passes of an interlaced one included; 0 for a header the decoder
+// would refuse anyway.
+uint64_t PngRawBytes(uint32_t w, uint32_t h, int depth, int colourType, bool interlaced) {
+    int channels = 0;
+    switch (colourType) {
+        case 0: case 3: channels = 1; break;
+        case 2: channels = 3; break;
+        case 4: channels = 2; break;
+        case 6: channels = 4; break;
+        default: return 0;
+    }
+    const uint64_t bits = uint64_t(channels) * uint64_t(depth);
+    auto pass = [bits](uint64_t pw, uint64_t ph) { return pw && ph ? ph * (1 + (pw * bits + 7) / 8) : 0; };
+    if (!interlaced) return pass(w, h);
+    static constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    uint64_t total = 0;
+    for (const auto& p : kPasses) {
+        const uint64_t pw = w > uint32_t(p[0]) ? (w - p[0] + p[2] - 1) / p[2] : 0;
+        const uint64_t ph = h > uint32_t(p[1]) ? (h - p[1] + p[3] - 1) / p[3] : 0;
+        total += pass(pw, ph);
+    }
+    return total;
+}
+
+// The decoder inflates the pixel data into a buffer that grows as long as
+// the stream goes on, so a small file could make it inflate gigabytes.
+// Inflating first into a buffer of the picture's own size (and a little
+// room for encoders that add some bytes) bounds that work.
+bool PixelDataFits(const unsigned char* d, size_t size, std::string& error) {
+    std::string idat;
+    const unsigned char* ihdr = nullptr;
+    for (size_t pos = 8; size - pos >= 12;) {
+        const uint32_t length = U32Be(d + pos);
+        const unsigned char* type = d + pos + 4;
+        if (!ihdr && std::memcmp(type, "IHDR", 4) == 0) ihdr = type + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0) idat.append(reinterpret_cast<const char*>(type + 4), length);
+        if (std::memcmp(type, "IEND", 4) == 0) break;
+        pos += size_t(length) + 12;
+    }
+    if (!ihdr) return error = "PNG file does not start with IHDR", false;
+    const uint64_t raw = PngRawBytes(U32Be(ihdr), U32Be(ihdr + 4), ihdr[8], ihdr[9], ihdr[12] != 0);
+    if (raw == 0) return true;  // the decoder says what is wrong with the header
+    constexpr uint64_t kRoom = 64 * 1024;
+    if (raw + kRoom > uint64_t(std::numeric_limits<int>::max()) ||
+        idat.size() > size_t(std::numeric_limits<int>::max()))
+        return error = "PNG pixel data too large", false;
+    std::vector<char> inflated(size_t(raw + kRoom));
+    if (stbi_zlib_decode_buffer(inflated.data(), int(inflated.size()), idat.data(), int(idat.size())) < 0)
+        return error = "malformed PNG file: pixel data corrupt or far larger than the picture", false;
+    return true;
+}
+
 bool DecodePng(const unsigned char* d, size_t size, Bitmap& out, std::string& error) {
     if (size > size_t(std::numeric_limits<int>::max())) return error = "PNG file too large", false;
     std::string kept;
@@ -136,6 +191,7 @@ bool DecodePng(const unsigned char* d, size_t size, Bitmap& out, std::string& er
         d = reinterpret_cast<const unsigned char*>(kept.data());
         size = kept.size();
     }
+    if (!PixelDataFits(d, size, error)) return false;
     int w = 0, h = 0, n = 0;
     if (!stbi_info_from_memory(d, int(size), &w, &h, &n)) return error = "malformed PNG file", false;
     if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide)

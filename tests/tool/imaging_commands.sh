@@ -44,6 +44,11 @@ screen[13][21] = (190, 101, 51)  # a near miss in the upper instance
 tmpl = [[(200, 100 + x, 50 + y) for x in range(5)] for y in range(4)]
 bmp(f'{d}/screen.bmp', W, H, screen)
 png(f'{d}/screen.png', W, H, screen)
+# Some encoders leave a few bytes after the pixel data: taken as they are.
+raw = b''.join(b'\0' + b''.join(bytes(p) for p in row) for row in screen) + b'\0' * 100
+chunk = lambda t, c: struct.pack('>I', len(c)) + t + c + struct.pack('>I', zlib.crc32(t + c))
+open(f'{d}/screen-extra.png', 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', W, H, 8, 2, 0, 0, 0))
+                                          + chunk(b'IDAT', zlib.compress(raw)) + chunk(b'IEND', b''))
 bmp(f'{d}/screen32td.bmp', W, H, screen, bpp=32, topdown=True)
 bmp(f'{d}/tmpl.bmp', 5, 4, tmpl)
 bmp(f'{d}/black.bmp', 1, 1, [[(0, 0, 0)]])
@@ -55,6 +60,7 @@ check hash-black 0 0x6c9a2460 -- "$TOOL" hash "$WORK/black.bmp"
 check find-exact 0 4,27 -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp"
 check find-tolerance 0 22,14 -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --tolerance 10
 check find-approx 0 22,14 -- "$TOOL" find "$WORK/screen.png" "$WORK/tmpl.bmp" --approx 5
+check find-extra-bytes 0 22,14 -- "$TOOL" find "$WORK/screen-extra.png" "$WORK/tmpl.bmp" --approx 5
 check find-area 0 22,14 -- "$TOOL" find "$WORK/screen32td.bmp" "$WORK/tmpl.bmp" --area 15,10,39,20 --tolerance 10
 check find-miss 1 "not found" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --area 15,10,39,20
 check count 0 40 -- "$TOOL" count "$WORK/screen.bmp" --colour 0xC86432 --tolerance 10
