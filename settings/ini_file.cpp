@@ -70,6 +70,13 @@ IniText::IniText(const std::string& fileText) {
 
         std::string t = Trim(line.text);
         if (t.empty()) {
+            // A run of blank lines is kept as one, each line's text and
+            // end in it: a file of nothing but line ends stays small.
+            if (!lines_.empty() && lines_.back().kind == Line::kOther) {
+                lines_.back().text += "\r\n";
+                lines_.back().text += line.text;
+                continue;
+            }
             line.section = section;
             lines_.push_back(std::move(line));
             continue;

@@ -63,6 +63,19 @@ TEST(IniText, NewKeyGoesAfterTheSectionsLastKeyNotAfterBlankLines) {
     EXPECT_EQ(ini.Text(), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
 }
 
+// Runs of blank lines (some of blanks, ended by CR, LF or CRLF) come back
+// line for line with CRLF ends, and a new key still goes after the last
+// key of its section, before the run.
+TEST(IniText, RunsOfBlankLinesAreKeptLineForLine) {
+    IniText ini("\n \r\n[A]\rx=1\n\n\t\r\n\r[B]\r\n\r\n\r\ny=2\n\n");
+    ini.Set("A", "z", "3");
+    ini.Set("B", "w", "4");
+    EXPECT_EQ(ini.Text(), "\r\n \r\n[A]\r\nx=1\r\nz=3\r\n\r\n\t\r\n\r\n[B]\r\n\r\n\r\ny=2\r\nw=4\r\n\r\n");
+    std::string value;
+    EXPECT_TRUE(ini.Find("B", "y", value));
+    EXPECT_EQ(value, "2");
+}
+
 class ProfileTest : public ::testing::Test {
 protected:
     ProfileTest() {
