@@ -10,6 +10,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # picture files
   libstb-dev
+  # the CPU and memory a test run of the tool uses (tests/tool/hostile_inputs.sh)
+  time
   # the Windows build and running it
   g++-mingw-w64-x86-64 wine xvfb
   # driving the real windows under Wine (scripts/windows-e2e.sh,

@@ -71,7 +71,7 @@ int CmdAutoplay(const Words& words) {
     o.browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
     if (args.Has("ini")) {
         o.iniPath = args.Value("ini");
-        o.iniText = ReadInputFile(o.iniPath, kMostTextBytes);
+        o.iniText = ReadInputFile(o.iniPath, kMostSettingsBytes);
     }
     o.faults = args.Flag("faults");
     if (args.Has("fault-every")) {

@@ -23,9 +23,9 @@ int CmdSettings(const Words& words) {
     auto store = std::make_unique<sim::MemoryFiles>();
     std::string text;
     bool tooLarge = false;
-    if (files::ReadAtMost(ini, text, kMostTextBytes, tooLarge)) store->files_[ini] = std::move(text);
+    if (files::ReadAtMost(ini, text, kMostSettingsBytes, tooLarge)) store->files_[ini] = std::move(text);
     else if (tooLarge)
-        throw Failure(ini + ": larger than " + std::to_string(kMostTextBytes >> 20) + " MiB");
+        throw Failure(ini + ": larger than " + std::to_string(kMostSettingsBytes >> 20) + " MiB");
     platform.SetFiles(std::move(store));
     Settings s;
     LoadSettings(platform, s, ini);

@@ -127,7 +127,7 @@ int CmdSolve(const Words& words) {
     args.ExpectPositional(1);
     const std::string path = args.Positional(0, "FILE.json");
     std::string text;
-    text = ReadInputFile(path, kMostTextBytes);
+    text = ReadInputFile(path, kMostReadingBytes);
     const Value doc = json::Parse(text);
     Expect(doc, Value::Kind::Object, "the file's value");
 

@@ -56,7 +56,12 @@ Bitmap LoadPicture(const std::string& path);
 std::string ReadInputFile(const std::string& path, size_t most);
 // Largest picture file: a 4096 x 4096 picture of 32-bit pixels, with room.
 inline constexpr size_t kMostPictureBytes = size_t(96) << 20;
-// Largest text input (readings, logs, settings).
+// Largest debug log taken.
 inline constexpr size_t kMostTextBytes = size_t(16) << 20;
+// Largest settings file and reading: far above what the program writes
+// (a settings file of a few hundred bytes, a reading of a few kilobytes),
+// and small enough that any text of that size is parsed in a blink.
+inline constexpr size_t kMostSettingsBytes = size_t(1) << 20;
+inline constexpr size_t kMostReadingBytes = size_t(1) << 20;
 
 }  // namespace tk::tool
