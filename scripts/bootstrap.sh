@@ -12,6 +12,8 @@ PACKAGES=(
   libstb-dev
   # the CPU and memory a test run of the tool uses (tests/tool/hostile_inputs.sh)
   time
+  # the X11 adapter and its tests on a virtual display
+  libx11-dev libxtst-dev libxext-dev
   # the Windows build and running it
   g++-mingw-w64-x86-64 wine xvfb
   # driving the real windows under Wine (scripts/windows-e2e.sh,
