@@ -1,10 +1,13 @@
 // Locating the game inside the chosen browser window, preparing the
 // browser (zoom reset, Chrome page-area size) and keeping the game in front.
+#include "game/browser_kinds.h"
 #include "game/discovery_filters.h"
 #include "game/game_locator.h"
 #include "imaging/capture.h"
 #include "imaging/template_search.h"
 #include "input/mouse_input.h"
+
+#include <algorithm>
 
 namespace tk {
 namespace {
@@ -33,12 +36,6 @@ constexpr uint32_t kZoomResetDelayMs = 3000;
 
 int WidthOf(const Rect& r) { return r.right - r.left; }
 int HeightOf(const Rect& r) { return r.bottom - r.top; }
-
-bool IsBrowserClass(const std::string& className) {
-    return className.find("IEFrame") != std::string::npos ||
-           className.find("Chrome_WidgetWin_1") != std::string::npos ||
-           className.find("MozillaWindowClass") != std::string::npos;
-}
 
 }  // namespace
 
@@ -82,9 +79,11 @@ bool GameLocator::FindGame() {
 
     RefreshStoredCapture(platform_, gameWindow_, snapshot_);
     int w = WidthOf(d.currentRect);
+    const BrowserKindInfo* kind = BrowserKindOf(p.WindowClassName(gameWindow_, 100));
+    const int raised = kind ? kind->pageRaisedBy : 0;
     d.sideBarSeen = FindImageApprox(Pixels(), gameWindow_, kHomeIcon, kHomeIconTolerance,
-                                    d.sideBarPoint, w - 60, 70, w, 375, false, false,
-                                    kHomeIconPercent);
+                                    d.sideBarPoint, w - 60, std::max(0, 70 - raised), w, 375 - raised,
+                                    false, false, kHomeIconPercent);
 
     if (SearchMarkers(area)) return true;
 
@@ -106,24 +105,26 @@ void GameLocator::PrepareBrowser() {
         ResetZoom();
         return;
     }
-    if (d.sideBarSeen && p.IsWindow(gameWindow_) && !play_.autoPlay &&
-        p.WindowClassName(gameWindow_, 100).find("Chrome_WidgetWin_1") != std::string::npos)
-        SizeChromePage();
+    if (!d.sideBarSeen || !p.IsWindow(gameWindow_) || play_.autoPlay) return;
+    const BrowserKindInfo* kind = BrowserKindOf(p.WindowClassName(gameWindow_, 100));
+    if (!kind) return;
+    if (kind->page == BrowserKindInfo::Page::kChildWindow) SizeChromePage(kind->pageClass);
+    if (kind->page == BrowserKindInfo::Page::kWholeWindow) SizeAppWindow();
 }
 
 void GameLocator::ResetZoom() {
     Platform& p = platform_;
     play_.newWindowSettling = false;
-    if (!IsBrowserClass(p.WindowClassName(gameWindow_, 100))) return;
+    if (!BrowserKindOf(p.WindowClassName(gameWindow_, 100))) return;
     p.SendKeyInput(kVkControl, false);
     p.SendKeyInput(kVk0, false);
     p.SendKeyInput(kVk0, true);
     p.SendKeyInput(kVkControl, true);
 }
 
-void GameLocator::SizeChromePage() {
+void GameLocator::SizeChromePage(const char* pageClass) {
     Platform& p = platform_;
-    WindowId page = FindChildWindowByClass(gameWindow_, "Chrome_RenderWidgetHostHWND", false);
+    WindowId page = FindChildWindowByClass(gameWindow_, pageClass, false);
     if (page == kNoWindow) return;
     discovery_.chromeWindow = gameWindow_;
     Rect pageRect, windowRect;
@@ -144,6 +145,16 @@ void GameLocator::SizeChromePage() {
         return;
     }
     p.SetWindowPos(gameWindow_, kInsertTop, 0, 0, width, height,
+                   kSwpNoMove | kSwpNoZOrder | kSwpNoOwnerZOrder);
+}
+
+void GameLocator::SizeAppWindow() {
+    Platform& p = platform_;
+    discovery_.chromeWindow = gameWindow_;
+    Rect r;
+    if (!p.GetWindowRect(gameWindow_, r)) return;
+    if (WidthOf(r) == kPageWidth && HeightOf(r) == kPageHeight) return;
+    p.SetWindowPos(gameWindow_, kInsertTop, 0, 0, kPageWidth, kPageHeight,
                    kSwpNoMove | kSwpNoZOrder | kSwpNoOwnerZOrder);
 }
 

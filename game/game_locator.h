@@ -86,7 +86,10 @@ private:
     // FindGame's steps.
     void PrepareBrowser();
     void ResetZoom();
-    void SizeChromePage();
+    // Chrome on Windows: the page is a child window of this class.
+    void SizeChromePage(const char* pageClass);
+    // An app window on X11: the window is the page.
+    void SizeAppWindow();
     Rect MarkerSearchArea();
     bool SearchMarkers(const Rect& area);
     void SetLocated(Point origin, ScreenKind kind);

@@ -230,6 +230,29 @@ TEST(ChromeSizing, MeasuredChromeWindowFallsBackToTheHomeIcon) {
     EXPECT_EQ(CallsUntilFound(firefox, 3), 0);
 }
 
+// An app window on X11 is all page: sized to 848 x 600 as a whole, in
+// place, once the side bar is seen and AutoPlay is off; it then falls back
+// on the home icon like Chrome.
+TEST(AppWindowSizing, TheWindowBecomesThePageSize) {
+    DiscoveryDesk d(BrowserKind::kChromiumApp, 900, 650, Point{30, 20});
+    // The home icon where the side bar shows it in a page that starts at
+    // the window's top: 13 pixels down.
+    d.shown = {Shown{988, {20, 13}, true}};
+    d.ctx.play.autoPlay = true;
+    for (int i = 0; i < 3; ++i) d.screen.FindGame();
+    EXPECT_EQ(d.Outer(), (Rect{30, 20, 930, 670})) << "not during AutoPlay";
+    d.ctx.play.autoPlay = false;
+    d.screen.FindGame();
+    EXPECT_EQ(d.Outer(), (Rect{30, 20, 878, 620}));
+    EXPECT_EQ(PageOf(d).width, 848);
+    EXPECT_EQ(PageOf(d).height, 600);
+    // The home icon's old place now lies outside the window, so the
+    // window is adopted afresh, then measured and found at the side bar.
+    EXPECT_GT(CallsUntilFound(d, 4), 0);
+    EXPECT_EQ(d.screen.Locator().Kind(), ScreenKind::kSiteLoading);
+    EXPECT_EQ(d.Outer(), (Rect{30, 20, 878, 620}));
+}
+
 // --- the zoom reset ---
 
 TEST(ZoomReset, SentOnceInFrontAfterThreeSecondsOutsideAutoPlay) {
@@ -284,6 +307,20 @@ TEST(ZoomReset, AdoptingAnotherWindowArmsItAgain) {
     d.screen.FindGame();
     EXPECT_EQ(second.ZoomResets(), 1);
     EXPECT_EQ(d.browser.ZoomResets(), 1);
+}
+
+TEST(ZoomReset, SentToEachBrowserKind) {
+    for (BrowserKind kind : {BrowserKind::kChrome, BrowserKind::kFirefox, BrowserKind::kInternetExplorer,
+                             BrowserKind::kChromiumApp}) {
+        DiscoveryDesk d(kind);
+        d.browser.SetZoom(110);
+        d.desk.SetForegroundWindow(d.browser.Window());
+        d.screen.FindGame();
+        d.desk.RunFor(3000);
+        d.screen.FindGame();
+        EXPECT_EQ(d.browser.ZoomResets(), 1) << int(kind);
+        EXPECT_EQ(d.browser.Zoom(), 100) << int(kind);
+    }
 }
 
 TEST(ZoomReset, OtherWindowClassesAreNotSentKeys) {

@@ -41,6 +41,7 @@ const char* BrowserClass(simdesk::BrowserKind kind) {
     switch (kind) {
         case simdesk::BrowserKind::kChrome: return "Chrome";
         case simdesk::BrowserKind::kFirefox: return "Firefox";
+        case simdesk::BrowserKind::kChromiumApp: return "Chromium";
         default: return "Internet Explorer";
     }
 }
@@ -192,7 +193,10 @@ AutoPlayReport AutoPlaySession::Run() {
     p.program.screen.onReading = [&](const ScreenState& state) {
         simgame::ShotConditions shot;
         shot.pageOrigin = p.browser->PageOrigin();
-        shot.chrome = p.browser->Kind() == simdesk::BrowserKind::kChrome;
+        // The program measures the page of these two, and falls back on
+        // the site's side bar in them.
+        shot.chrome = p.browser->Kind() == simdesk::BrowserKind::kChrome ||
+                      p.browser->Kind() == simdesk::BrowserKind::kChromiumApp;
         shot.zoom = p.browser->Zoom();
         takeClicks();
         readScreen = p.game.Screen();

@@ -10,6 +10,7 @@ BrowserFrame FrameOf(BrowserKind kind) {
     switch (kind) {
         case BrowserKind::kChrome: return {8, 87, 8, 8};
         case BrowserKind::kFirefox: return {8, 94, 8, 8};
+        case BrowserKind::kChromiumApp: return {0, 0, 0, 0};
         case BrowserKind::kInternetExplorer:
         default: return {8, 70, 8, 30};
     }
@@ -24,6 +25,7 @@ const char* BrowserClassName(BrowserKind kind) {
     switch (kind) {
         case BrowserKind::kChrome: return "Chrome_WidgetWin_1";
         case BrowserKind::kFirefox: return "MozillaWindowClass";
+        case BrowserKind::kChromiumApp: return "Chromium";
         case BrowserKind::kInternetExplorer:
         default: return "IEFrame";
     }
@@ -35,6 +37,7 @@ const char* NameOf(BrowserKind kind) {
     switch (kind) {
         case BrowserKind::kChrome: return "Google Chrome";
         case BrowserKind::kFirefox: return "Mozilla Firefox";
+        case BrowserKind::kChromiumApp: return "Chromium";
         case BrowserKind::kInternetExplorer:
         default: return "Internet Explorer";
     }

@@ -16,7 +16,9 @@
 
 namespace tk::simdesk {
 
-enum class BrowserKind { kChrome, kFirefox, kInternetExplorer };
+// kChromiumApp is Chromium on X11 started with --app: one window of class
+// "Chromium" whose whole area is the page (no frame, no page child).
+enum class BrowserKind { kChrome, kFirefox, kInternetExplorer, kChromiumApp };
 
 // The class name of the browser's top-level window.
 const char* BrowserClassName(BrowserKind kind);

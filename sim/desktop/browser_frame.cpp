@@ -41,6 +41,7 @@ void DrawBrowserFrame(Bitmap& c, BrowserKind kind) {
     BrowserFrame f = FrameOf(kind);
     int w = c.Width(), h = c.Height();
     c.Fill(look.border);
+    if (f.top == 0) return;  // an app window: all page
     int stripBottom = f.top / 2;
     c.FillRect(Rect{0, 0, w - 1, stripBottom - 1}, look.tabStrip);
     // the active tab, with the page title as a few words and a close cross

@@ -1,0 +1,29 @@
+// The browsers whose windows the program prepares for the game, told by
+// their window class: on Windows Internet Explorer, Chrome and Firefox; on
+// X11 Chromium (and Chrome) started as an app window. Each resets its page
+// zoom with Ctrl+0; where the program can measure the page area, it sizes
+// the window so that the page is 848 x 600.
+#pragma once
+
+#include <string>
+
+namespace tk {
+
+struct BrowserKindInfo {
+    const char* classFragment;  // found in the window's class name
+    enum class Page {
+        kUnmeasured,   // the page area is not known: the window is left as it is
+        kChildWindow,  // a child window of pageClass is the page
+        kWholeWindow,  // the window's whole area is the page
+    } page;
+    const char* pageClass;  // kChildWindow only
+    // How much higher the page starts in the window than below Chrome's
+    // tab strip and toolbar on Windows, where the site's places were
+    // measured (an app window has neither).
+    int pageRaisedBy;
+};
+
+// The browser the class name belongs to; null for any other window.
+const BrowserKindInfo* BrowserKindOf(const std::string& className);
+
+}  // namespace tk
