@@ -33,11 +33,10 @@ cmake --build --preset win64
 # twice and still fails the run.
 ./scripts/with-wine-display.sh ctest --preset win64 --repeat until-pass:2
 
-# One game of AutoPlay: the interference run (--interfere) still stalls
-# now and then after a minimise, a restore and a move (README), so it is
-# run by hand until that is understood.
-echo "== Ticketeer.exe against ticketeer-game under Wine: a game of AutoPlay"
-./scripts/windows-e2e.sh --games 1
+# One game of AutoPlay, then the user in the way: covered, minimised,
+# moved, the button held.
+echo "== Ticketeer.exe against ticketeer-game under Wine: AutoPlay with interference"
+./scripts/windows-e2e.sh --games 1 --interfere
 
 echo "== AutoPlay soak: 1 virtual hour at play speed 1 over three seeds"
 cmake --preset bench -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null

@@ -376,12 +376,22 @@ if [ "$interfere" = 1 ]; then
   resume_autoplay "the browser's minimising"
   moves_on "the browser's minimising"
 
-  note "the browser moved"
+  # Moved, then brought to the front by a click on its tab strip, as a
+  # person's drag of the window does. (Moved by X alone, behind Wine's
+  # back and with no window manager, the browser now and then stays under
+  # the full-screen desk window in Wine's own window order while X shows
+  # it on top: WindowFromPoint then answers the desk window inside the
+  # game's rectangle, and the program rightly refuses every click there.)
+  note "the browser moved and clicked to the front"
   xdotool windowmove "$game_win" $((gx + 24)) $((gy + 16))
+  sleep 1
+  xdotool mousemove $((gx + 24 + gw / 2)) $((gy + 16 + 12)) click 1
   sleep 10; shot 6-moved
   # Where X and where Windows have the browser now: with no window manager
   # Wine learns of a move only from X.
   note "the browser in X at $(geometry "$game_win" | awk '{ print $1 "," $2 "," $3 "," $4 }'), in Windows at $(send where ' - Google Chrome' | tr -d '\r' | sed 's/^rect //')"
+  read -r mx my _ < <(geometry "$game_win")
+  [ "$mx,$my" = "$((gx + 24)),$((gy + 16))" ] || fail "the browser did not move (at $mx,$my, not $((gx + 24)),$((gy + 16)))"
   resume_autoplay "the browser's move"
   moves_on "the browser's move"
   read -r gx gy gw gh < <(geometry "$game_win")
