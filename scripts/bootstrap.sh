@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building and testing Ticketeer needs.
-# Safe to run again: packages already present are left as they are.
+# Installs every Debian package that building and testing Ticketeer needs,
+# and any further packages named as arguments (scripts that need more than
+# the test command does name theirs). Safe to run again: packages already
+# present are left as they are.
 set -euo pipefail
 
 PACKAGES=(
@@ -25,6 +27,7 @@ PACKAGES=(
   nsis icoutils zip
   # the glyph and picture generators (not needed by the program itself)
   libfreetype-dev fonts-dejavu-core pkg-config
+  "$@"
 )
 
 missing=()

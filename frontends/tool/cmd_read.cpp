@@ -12,7 +12,7 @@
 #include "sim/desktop/browser.h"
 #include "frontends/tool/commands.h"
 #include "frontends/tool/tool.h"
-#include "frontends/tool/truth_json.h"
+#include "sim/game/lotto_truth_json.h"
 
 namespace tk::tool {
 namespace {
@@ -130,7 +130,7 @@ int CmdRead(const Words& words) {
     read.claimPoints = ctx.reader.ClaimPoints;
     read.board = ctx.reader.Board;
     read.goals = ctx.reader.Goals;
-    std::string json = TruthJson(read);
+    std::string json = simgame::TruthJson(read);
     json.insert(1, std::string("\"located\":") + (located ? "true," : "false,"));
     std::fputs(json.c_str(), stdout);
     return 0;

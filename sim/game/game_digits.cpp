@@ -52,7 +52,8 @@ Point PlaceInField(const DigitMask& m, const Rect& field, Random& rng) {
     return Point{field.left + x, field.top + y};
 }
 
-void DrawLabelDigit(Bitmap& picture, char ch, const Rect& field, ColorWord ink, Random& rng) {
+void DrawLabelDigit(Bitmap& picture, char ch, const Rect& field, ColorWord ink, Random& rng,
+                    std::vector<PrintedDigit>* printed) {
     const char* pat = Pattern(ch);
     if (!pat) return;
     double h = 18;
@@ -60,6 +61,11 @@ void DrawLabelDigit(Bitmap& picture, char ch, const Rect& field, ColorWord ink, 
     double w = h * 5.0 / 7.0, stroke = h / 7.0;
     double x0 = field.left + (field.Width() - w) / 2.0 + (int(rng.Index(16)) - 8) / 32.0;
     double y0 = field.top + (field.Height() - h) / 2.0 + (int(rng.Index(16)) - 8) / 32.0;
+    if (printed) {
+        printed->push_back({kLabelFont, ch, field, ink, int(std::lround(h * 64)), int(std::lround(x0 * 64)),
+                            int(std::lround(y0 * 64))});
+        return;
+    }
     const int k[3] = {BlueOf(ink), GreenOf(ink), RedOf(ink)};
     for (int py = int(std::floor(y0)); py <= int(std::ceil(y0 + h)); ++py)
         for (int px = int(std::floor(x0)); px <= int(std::ceil(x0 + w)); ++px) {
@@ -76,12 +82,23 @@ void DrawLabelDigit(Bitmap& picture, char ch, const Rect& field, ColorWord ink, 
             for (int i = 0; i < 3; ++i) p[i] = uint8_t(p[i] + (k[i] - p[i]) * hits / 16);
         }
 }
+
+// Draws the mask with its top-left pixel at `at`, or hands it to the host.
+void DrawOrPrint(Bitmap& picture, const DigitMask& m, Point at, const Rect& field, ColorWord ink,
+                 std::vector<PrintedDigit>* printed) {
+    if (!printed) {
+        DrawDigitMask(picture, m, at.x, at.y, ink);
+        return;
+    }
+    printed->push_back({m.font, m.ch, field, ink, m.size64, (at.x - m.left) * 64 + m.dx64,
+                        (at.y + m.top) * 64 + m.dy64});
+}
 }  // namespace
 
 void DrawGameDigit(Bitmap& picture, int font, char ch, const Rect& field, ColorWord ink,
-                   Random& rng) {
+                   Random& rng, std::vector<PrintedDigit>* printed) {
     if (font == kLabelFont) {
-        DrawLabelDigit(picture, ch, field, ink, rng);
+        DrawLabelDigit(picture, ch, field, ink, rng, printed);
         return;
     }
     // The balls' digits stay inside the ball's dark disc.
@@ -89,14 +106,15 @@ void DrawGameDigit(Bitmap& picture, int font, char ch, const Rect& field, ColorW
     const DigitMask* m = ChooseMask(font, ch, field.Width() - 2, maxHeight, rng);
     if (!m) return;
     Point at = PlaceInField(*m, field, rng);
-    DrawDigitMask(picture, *m, at.x, at.y, ink);
+    DrawOrPrint(picture, *m, at, field, ink, printed);
 }
 
-void DrawWildSymbol(Bitmap& picture, const Rect& field, ColorWord ink, Random& rng) {
+void DrawWildSymbol(Bitmap& picture, const Rect& field, ColorWord ink, Random& rng,
+                    std::vector<PrintedDigit>* printed) {
     const DigitMask* m = ChooseMask(kCardFont, '1', field.Width() - 2, field.Height() - 1, rng);
     if (!m) return;
     Point at = PlaceInField(*m, field, rng);
-    DrawDigitMask(picture, *m, at.x, at.y, ink);
+    DrawOrPrint(picture, *m, at, field, ink, printed);
     int first = m->width, last = -1;
     for (int x = 0; x < m->width; ++x)
         for (int y = 0; y < m->height; ++y)

@@ -34,7 +34,7 @@ void PaintNumberPlate(PaintJob& job, const Rect& plate, int value) {
     int x = plate.left + (plate.Width() - width) / 2;
     for (size_t i = 0; i < s.size(); ++i)
         DrawGameDigit(job.page, kCardFont, s[i], Box(x + 20 * int(i), plate.top + 4, 20, plate.Height() - 8),
-                      Rgb(0x232223), job.rng);
+                      Rgb(0x232223), job.rng, job.printed);
 }
 
 void PaintCoin(Bitmap& p, Point topLeft) {
@@ -126,7 +126,7 @@ void PaintDialog(PaintJob& job) {
                 FillDisc(p, o.x + 120 + 70 * i, o.y + 200, 26, Rgb(0xE8C040));
                 FillDisc(p, o.x + 120 + 70 * i, o.y + 200, 19, Rgb(0xFFFFFF));
                 DrawGameDigit(p, kCardFont, char('2' + 2 * i), At(o, 106 + 70 * i, 185, 134 + 70 * i, 215),
-                              Rgb(0x232223), job.rng);
+                              Rgb(0x232223), job.rng, job.printed);
             }
             break;
         case LottoScreen::kBonusOffer:
@@ -137,7 +137,7 @@ void PaintDialog(PaintJob& job) {
         case LottoScreen::kExtraDrawOffer:
             FillDisc(p, o.x + 230, o.y + 200, 40, Rgb(0xC8463A));
             FillDisc(p, o.x + 230, o.y + 200, 33, Rgb(0x000000));
-            DrawGameDigit(p, kBallFont, '1', At(o, 211, 182, 249, 218), Rgb(0xEFEFEF), job.rng);
+            DrawGameDigit(p, kBallFont, '1', At(o, 211, 182, 249, 218), Rgb(0xEFEFEF), job.rng, job.printed);
             break;
         default:
             PaintNumberPlate(job, At(o, 140, 160, 320, 230), job.game.Score());

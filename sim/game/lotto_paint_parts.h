@@ -1,8 +1,11 @@
 // The painter's parts, one per group of screens.
 #pragma once
 
+#include <vector>
+
 #include "core/bitmap.h"
 #include "core/random.h"
+#include "sim/game/game_digits.h"
 #include "sim/game/lotto_game.h"
 #include "sim/game/picture_cache.h"
 
@@ -13,6 +16,8 @@ struct PaintJob {
     Bitmap& page;
     PictureCache& pictures;
     Random& rng;
+    // Where the digits go when the host prints them itself (null: drawn).
+    std::vector<PrintedDigit>* printed = nullptr;
 };
 
 void PaintSideBar(PaintJob& job);

@@ -46,7 +46,7 @@ void PaintBalls(PaintJob& job, Point o) {
         FillDisc(p, cx, cy, 16.8, Rgb(0x000000));
         const Number& b = job.game.Balls()[i];
         char ch = b.wild ? '*' : char('0' + b.value);
-        DrawGameDigit(p, kBallFont, ch, r, kBallInk, job.rng);
+        DrawGameDigit(p, kBallFont, ch, r, kBallInk, job.rng, job.printed);
     }
 }
 
@@ -58,7 +58,7 @@ void PaintDrawsLeft(PaintJob& job, Point o) {
         Paste(p, job.pictures.Get(189), o.x + 546, o.y + 80);
     } else {
         DrawGameDigit(p, kLabelFont, char('0' + job.game.DrawsLeft()), Box(o.x + 546, o.y + 80, 13, 19),
-                      Rgb(0xFFFFFF), job.rng);
+                      Rgb(0xFFFFFF), job.rng, job.printed);
     }
     DrawWords(p, o.x + 488, o.y + 86, 46, 7, Rgb(0xE8E0FF));
 }
@@ -72,8 +72,8 @@ void PaintCell(PaintJob& job, const Rect& r, const Number& n) {
         FillDisc(p, c.x + 0.5, c.y + 0.5, 12.5, kDaub);
         return;
     }
-    if (n.wild) DrawWildSymbol(p, r, kInk, job.rng);
-    else DrawGameDigit(p, kCardFont, char('0' + n.value), r, kInk, job.rng);
+    if (n.wild) DrawWildSymbol(p, r, kInk, job.rng, job.printed);
+    else DrawGameDigit(p, kCardFont, char('0' + n.value), r, kInk, job.rng, job.printed);
 }
 
 void PaintCards(PaintJob& job, Point o) {
@@ -104,7 +104,7 @@ void PaintGoal(PaintJob& job, Point o, int g) {
         if (n.daubed) {
             FillDisc(p, f.left + 13.5, f.top + 13.5, 11, kDaub);
         } else {
-            DrawGameDigit(p, kCardFont, char('0' + n.value), f, kInk, job.rng);
+            DrawGameDigit(p, kCardFont, char('0' + n.value), f, kInk, job.rng, job.printed);
         }
     }
     // the prize box, claimed with a green tick
@@ -164,7 +164,7 @@ void PaintScore(PaintJob& job, Point o) {
     std::string s = std::to_string(job.game.Score());
     for (size_t i = 0; i < s.size(); ++i)
         DrawGameDigit(p, kLabelFont, s[i], Box(box.left + 62 + 11 * int(i), box.top + 7, 10, 19),
-                      Rgb(0xFFE08A), job.rng);
+                      Rgb(0xFFE08A), job.rng, job.printed);
 }
 }  // namespace
 

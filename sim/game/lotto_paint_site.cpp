@@ -63,7 +63,7 @@ void PaintIntro(PaintJob& job) {
         FillDisc(p, cx, cy, 24, Rgb(0xC02030 + 0x1830 * i));
         FillDisc(p, cx, cy, 17, Rgb(0xFFFFFF));
         DrawGameDigit(p, kCardFont, char('1' + (2 * i + 3) % 9), Rect{int(cx) - 14, int(cy) - 15, int(cx) + 14, int(cy) + 15},
-                      Rgb(0x232223), job.rng);
+                      Rgb(0x232223), job.rng, job.printed);
     }
     DrawWords(p, o.x - 90, o.y + 220, 300, 8, Rgb(0xB8B0E0));
 }

@@ -8,10 +8,12 @@ namespace tk::simgame {
 
 ColorWord CornerColour(PictureCache& pictures, int id) { return pictures.Get(id).Pixel(0, 0); }
 
-Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed, int noise) {
+Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed, int noise,
+                           std::vector<PrintedDigit>* printed) {
     Bitmap page(kPageWidth, kPageHeight);
     Random rng(noiseSeed * 747796405u + 2891336453u);
-    PaintJob job{game, page, pictures_, rng};
+    if (printed) printed->clear();
+    PaintJob job{game, page, pictures_, rng, printed};
     switch (game.Screen()) {
         case LottoScreen::kIntro: PaintIntro(job); break;
         case LottoScreen::kPlay: PaintPlay(job); break;

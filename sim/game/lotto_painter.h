@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/bitmap.h"
+#include "sim/game/game_digits.h"
 #include "sim/game/lotto_game.h"
 #include "sim/game/picture_cache.h"
 
@@ -19,7 +21,11 @@ public:
     // noiseSeed decides the colour noise and the digits' sub-pixel places,
     // so one game state can be painted as many slightly different frames.
     // noise is the largest change per channel (0 for pictures in documents).
-    Bitmap Paint(const LottoGame& game, uint32_t noiseSeed, int noise = kColourNoise);
+    // With printed given, the game's digits are left out of the picture
+    // and listed there instead, for a host that prints them with a real
+    // font over it (the wild symbol's strokes stay in the picture).
+    Bitmap Paint(const LottoGame& game, uint32_t noiseSeed, int noise = kColourNoise,
+                 std::vector<PrintedDigit>* printed = nullptr);
 
 private:
     PictureCache pictures_;

@@ -1,8 +1,8 @@
-#include "frontends/tool/truth_json.h"
+#include "sim/game/lotto_truth_json.h"
 
 #include <string>
 
-namespace tk::tool {
+namespace tk::simgame {
 
 namespace {
 std::string Points(const std::vector<Point>& points) {
@@ -32,11 +32,11 @@ std::string Records(const std::vector<mainType>& records) {
 }
 }  // namespace
 
-std::string TruthJson(const simgame::GameTruth& t) {
+std::string TruthJson(const GameTruth& t) {
     return "{\"kind\":" + std::to_string(t.kind) + ",\"origin\":[" + std::to_string(t.origin.x) + "," +
            std::to_string(t.origin.y) + "],\"state\":\"" + t.state + "\",\"pickList\":" + Points(t.pickList) +
            ",\"colorPickList\":" + Points(t.colorPickList) + ",\"claimPoints\":" + Points(t.claimPoints) +
            ",\"board\":" + Records(t.board) + ",\"goals\":" + Records(t.goals) + "}\n";
 }
 
-}  // namespace tk::tool
+}  // namespace tk::simgame

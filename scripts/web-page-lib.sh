@@ -1,0 +1,86 @@
+# Sourced by the scripts that drive the game's web page in Chromium on a
+# virtual X display of their own: starting and ending the display and the
+# browser, the page's console lines, presses and screenshots.
+#
+# The sourcing script sets web_display (e.g. :57) and web_work (a fresh
+# temporary folder the functions keep their files in) and calls web_stop
+# when it ends (its EXIT trap). Functions that fail print one line on
+# stderr and return 1.
+
+web_xvfb_pid="" web_chromium_pid=""
+
+web_start_display() {
+  Xvfb "$web_display" -screen 0 1280x1024x24 -noreset >"$web_work/xvfb.log" 2>&1 &
+  web_xvfb_pid=$!
+  local _
+  for _ in $(seq 50); do
+    DISPLAY="$web_display" xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "Xvfb did not start on $web_display" >&2
+  return 1
+}
+
+# Opens the page (a file path) with the query given, in a Chromium window
+# whose client area is the page, at the screen's top-left corner: page and
+# screen coordinates are the same. A fresh profile each time; the console
+# lines start afresh too.
+web_open_page() {
+  local page="$1" query="$2"
+  rm -rf "$web_work/profile"
+  DISPLAY="$web_display" setsid chromium --no-sandbox --test-type --no-first-run \
+    --user-data-dir="$web_work/profile" --force-device-scale-factor=1 --window-position=0,0 \
+    --window-size=848,600 --app="file://$page?$query" --enable-logging=stderr --v=0 \
+    >"$web_work/chromium.log" 2>&1 &
+  web_chromium_pid=$!
+}
+
+# Ends Chromium (its whole process group: it started one of its own).
+web_close_page() {
+  if [ -n "$web_chromium_pid" ]; then
+    kill -- "-$web_chromium_pid" 2>/dev/null || true
+    wait "$web_chromium_pid" 2>/dev/null || true
+  fi
+  web_chromium_pid=""
+}
+
+web_stop() {
+  web_close_page
+  if [ -n "$web_xvfb_pid" ]; then
+    kill "$web_xvfb_pid" 2>/dev/null || true
+    wait "$web_xvfb_pid" 2>/dev/null || true
+  fi
+  web_xvfb_pid=""
+}
+
+# The page's console lines, in order.
+web_lines() { sed -n 's/.*:INFO:CONSOLE[^"]*"\(tk .*\)", source: .*/\1/p' "$web_work/chromium.log"; }
+
+# The first line after line number $1 that matches $2 (an extended regular
+# expression), waited for up to $3 seconds, printed as its line number, a
+# tab and the line.
+web_wait_line() {
+  local after="$1" pattern="$2" seconds="$3" end hit
+  end=$((SECONDS + seconds))
+  while :; do
+    hit="$(web_lines | awk -v a="$after" -v p="$pattern" 'NR > a && $0 ~ p { print NR "\t" $0; exit }')"
+    if [ -n "$hit" ]; then
+      printf '%s\n' "$hit"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+
+# The value of key $1 in a line (key=value, space separated).
+web_field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
+# The name of the screen shown and its truth: the last screen line, and
+# the last screen or truth line.
+web_screen() { web_lines | grep -E '^tk screen ' | tail -n 1 | sed -n 's/.* name=\([^ ]*\) .*/\1/p'; }
+web_truth() { web_lines | grep -E '^tk (screen|truth) ' | tail -n 1 | sed 's/.* truth=//'; }
+
+web_click() { DISPLAY="$web_display" xdotool mousemove "$1" "$2" click 1; }
+
+# The page's 848 x 600 pixels, as PNG.
+web_shot() { xwd -root -display "$web_display" | convert xwd:- -crop 848x600+0+0 +repage "png:$1"; }
