@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building and testing Ticketeer needs.
 # Safe to run again: packages already present are left as they are.
+#
+#   scripts/bootstrap.sh [--with-opencv]
+#
+# --with-opencv adds OpenCV, which only the benchmark comparing our
+# template search with matchTemplate uses (left out by default: the tests
+# and CI do not need it).
 set -euo pipefail
 
 PACKAGES=(
@@ -22,6 +28,13 @@ PACKAGES=(
   # the glyph and picture generators (not needed by the program itself)
   libfreetype-dev fonts-dejavu-core pkg-config
 )
+
+for arg in "$@"; do
+  case "$arg" in
+    --with-opencv) PACKAGES+=(libopencv-dev) ;;
+    *) echo "bootstrap: unknown option '$arg' (only --with-opencv)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
