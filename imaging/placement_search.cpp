@@ -64,9 +64,11 @@ TK_INLINE bool AllSet(const typename Vec<L>::Signed& mask) {
     return all == ~uint64_t(0);
 }
 
-// The lowest lane of the batch whose placement matches, or -1. Lanes at
-// and beyond `live` are outside the area.
-template <int L>
+// The first placement of the batch that matches, or -1: R rows of L
+// neighbouring placements, numbered row by row (lane i is placement
+// i % L of row i / L). Each template pixel's windows are loaded once for
+// all R rows. Lanes at and beyond `live` in each row are outside the area.
+template <int L, int R>
 TK_INLINE int Batch(const Job& j, const uint8_t* base, int live) {
     using Bytes = typename Vec<L>::Bytes;
     using Signed = typename Vec<L>::Signed;
@@ -76,72 +78,100 @@ TK_INLINE int Batch(const Job& j, const uint8_t* base, int live) {
     Signed lane{};
     for (int i = 0; i < L; ++i) lane[i] = int8_t(i);
     const Signed in = lane < int8_t(live);
-    Signed limit = (in & int8_t(std::min(j.allowed, 127))) | ~in;
-    int32_t misses[L];
+    Signed limit[R];
+    for (int r = 0; r < R; ++r) limit[r] = (in & int8_t(std::min(j.allowed, 127))) | ~in;
+    int32_t misses[R * L];
     for (int pos = 0;;) {
         const int end = std::min(j.count, pos + kBlock);
-        Bytes count = Bytes{};
+        Bytes count[R];
+        for (int r = 0; r < R; ++r) count[r] = Bytes{};
         for (int k = pos; k < end; ++k) {
             const TemplateStep& s = j.steps[k];
-            const uint8_t* p = base + s.offset;
-            Bytes b, g, r;
-            std::memcpy(&b, p, L);
-            std::memcpy(&g, p + j.green, L);
-            std::memcpy(&r, p + j.red, L);
-            const Quads lo0 = Quads{} + s.lo[0], lo1 = Quads{} + s.lo[1], lo2 = Quads{} + s.lo[2];
-            const Quads sp0 = Quads{} + s.span[0], sp1 = Quads{} + s.span[1],
-                        sp2 = Quads{} + s.span[2];
-            Signed miss = ((Signed)(b - (Bytes)lo0) > (Signed)sp0) |
-                          ((Signed)(g - (Bytes)lo1) > (Signed)sp1) |
-                          ((Signed)(r - (Bytes)lo2) > (Signed)sp2);
-            count -= (Bytes)miss;
-            if ((k & j.checkEvery) == j.checkEvery && AllSet<L>((Signed)count > limit)) return -1;
+            const Bytes lo0 = (Bytes)(Quads{} + s.lo[0]), lo1 = (Bytes)(Quads{} + s.lo[1]),
+                        lo2 = (Bytes)(Quads{} + s.lo[2]);
+            const Signed sp0 = (Signed)(Quads{} + s.span[0]), sp1 = (Signed)(Quads{} + s.span[1]),
+                         sp2 = (Signed)(Quads{} + s.span[2]);
+            bool out = (k & j.checkEvery) == j.checkEvery;
+            for (int r = 0; r < R; ++r) {
+                const uint8_t* p = base + s.offset + size_t(r) * j.pitch;
+                Bytes b, g, red;
+                std::memcpy(&b, p, L);
+                std::memcpy(&g, p + j.green, L);
+                std::memcpy(&red, p + j.red, L);
+                Signed miss = ((Signed)(b - lo0) > sp0) | ((Signed)(g - lo1) > sp1) |
+                              ((Signed)(red - lo2) > sp2);
+                count[r] -= (Bytes)miss;
+                out = out && AllSet<L>((Signed)count[r] > limit[r]);
+            }
+            if (out) return -1;
         }
         if (pos == 0 && end == j.count) {  // one block: the limits tell
-            Signed out = (Signed)count > limit;
-            for (int i = 0; i < L; ++i)
-                if (out[i] == 0) return i;
+            for (int r = 0; r < R; ++r) {
+                Signed over = (Signed)count[r] > limit[r];
+                for (int i = 0; i < L; ++i)
+                    if (over[i] == 0) return r * L + i;
+            }
             return -1;
         }
-        uint8_t counts[L];
-        std::memcpy(counts, &count, L);
-        for (int i = 0; i < L; ++i)
-            misses[i] = pos == 0 ? (i < live ? counts[i] : j.allowed + 1) : misses[i] + counts[i];
+        for (int r = 0; r < R; ++r) {
+            uint8_t counts[L];
+            std::memcpy(counts, &count[r], L);
+            for (int i = 0; i < L; ++i) {
+                int32_t& m = misses[r * L + i];
+                m = pos == 0 ? (i < live ? counts[i] : j.allowed + 1) : m + counts[i];
+            }
+        }
         pos = end;
         const int left = j.count - pos;
         if (left == 0) break;
         // Once the pixels left cannot push the first lane still in past
         // the allowance, it is the answer.
         if (left <= j.allowed) {
-            for (int i = 0; i < L; ++i) {
+            for (int i = 0; i < R * L; ++i) {
                 if (misses[i] > j.allowed) continue;
                 if (misses[i] + left <= j.allowed) return i;
                 break;
             }
         }
-        int8_t limits[L];
-        for (int i = 0; i < L; ++i) limits[i] = int8_t(std::clamp(j.allowed - misses[i], -1, 127));
-        std::memcpy(&limit, limits, L);
+        for (int r = 0; r < R; ++r) {
+            int8_t limits[L];
+            for (int i = 0; i < L; ++i)
+                limits[i] = int8_t(std::clamp(j.allowed - misses[r * L + i], -1, 127));
+            std::memcpy(&limit[r], limits, L);
+        }
     }
-    for (int i = 0; i < L; ++i)
+    for (int i = 0; i < R * L; ++i)
         if (misses[i] <= j.allowed) return i;
     return -1;
 }
 
+// Rows of placements go four at a time (fewer in the last band). A match
+// in a lower row of a band waits until the rows above it are done: their
+// placements come first.
 template <int L>
 TK_INLINE bool Run(const Job& j, Point& topLeft) {
     if (j.count <= j.allowed) {  // even a placement that misses everywhere passes
         topLeft = Point{0, 0};
         return true;
     }
-    for (int y = 0; y < j.rows; ++y) {
+    for (int y = 0; y < j.rows; y += 4) {
         const uint8_t* row = j.first + size_t(y) * j.pitch;
+        const int band = std::min(4, j.rows - y);
+        int best = -1;  // band row * width + x of the first match below the top row
         for (int x = 0; x < j.placementsPerRow; x += L) {
-            int lane = Batch<L>(j, row + x, std::min(L, j.placementsPerRow - x));
-            if (lane >= 0) {
-                topLeft = Point{x + lane, y};
-                return true;
-            }
+            const int live = std::min(L, j.placementsPerRow - x);
+            const int hit = band == 4   ? Batch<L, 4>(j, row + x, live)
+                            : band == 3 ? Batch<L, 3>(j, row + x, live)
+                            : band == 2 ? Batch<L, 2>(j, row + x, live)
+                                        : Batch<L, 1>(j, row + x, live);
+            if (hit < 0) continue;
+            const int at = (hit / L) * j.placementsPerRow + x + hit % L;
+            if (best < 0 || at < best) best = at;
+            if (hit < L) break;
+        }
+        if (best >= 0) {
+            topLeft = Point{best % j.placementsPerRow, y + best / j.placementsPerRow};
+            return true;
         }
     }
     return false;
