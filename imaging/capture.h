@@ -6,6 +6,7 @@
 
 #include "core/bitmap.h"
 #include "core/types.h"
+#include "imaging/colour_planes.h"
 #include "platform/platform.h"
 
 namespace tk {
@@ -13,9 +14,13 @@ namespace tk {
 // Where searches and counts take their pixels from: the screen, live, when
 // they name the desktop window; the stored snapshot of the game window
 // (in that window's coordinates) for any other window.
+// The snapshot's colour planes, when its owner has built them, serve every
+// search of the snapshot; without them each search builds the planes of
+// its own area.
 struct PixelSource {
     Platform& platform;
     const Bitmap& snapshot;
+    const ColourPlanes* planes = nullptr;
 };
 
 // Pen colours of the outlines: the searched area in green, a found

@@ -1,110 +1,58 @@
 #include "imaging/template_search.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "imaging/capture.h"
+#include "imaging/placement_search.h"
 
 namespace tk {
 namespace {
 
-// The template as per-byte acceptance windows: a searched byte s matches
-// template byte t when uint8_t(s - lo) <= span, lo = max(t - tol, 0) and
-// span = min(t + tol, 255) - lo. Each template row is cut into chunks of
-// 16 pixels (48 bytes); the tail of the last chunk accepts anything.
-struct Windows {
-    int w = 0, h = 0, chunks = 0;
-    std::vector<uint8_t> lo, span;  // h * chunks * 48 bytes
+// The searches of one thread reuse these between calls.
+struct Scratch {
+    ColourPlanes planes;
+    std::vector<TemplateStep> steps;
 };
 
-constexpr int kChunkPixels = 16;
-constexpr int kChunkBytes = 3 * kChunkPixels;
-
-Windows MakeWindows(const Bitmap& t, int tol) {
-    Windows win;
-    win.w = t.Width();
-    win.h = t.Height();
-    win.chunks = (win.w + kChunkPixels - 1) / kChunkPixels;
-    size_t rowBytes = size_t(win.chunks) * kChunkBytes;
-    win.lo.assign(rowBytes * win.h, 0);
-    win.span.assign(rowBytes * win.h, 255);
-    for (int y = 0; y < win.h; ++y) {
-        const uint8_t* row = t.Row(y);
-        for (int x = 0; x < win.w * 3; ++x) {
-            int v = row[x];
-            int lo = std::max(v - tol, 0), hi = std::min(v + tol, 255);
-            win.lo[y * rowBytes + x] = uint8_t(lo);
-            win.span[y * rowBytes + x] = uint8_t(hi - lo);
-        }
-    }
-    return win;
+Scratch& ThreadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
 }
 
-inline bool PixelMatches(const uint8_t* s, const uint8_t* lo, const uint8_t* span) {
-    return uint8_t(s[0] - lo[0]) <= span[0] && uint8_t(s[1] - lo[1]) <= span[1] &&
-           uint8_t(s[2] - lo[2]) <= span[2];
+bool Search(const ColourPlanes& planes, const Rect& area, const Bitmap& tmpl, int tolerance,
+            int allowed, std::vector<TemplateStep>& steps, Point& point) {
+    if (planes.Empty() || tmpl.Empty() || area.left < 0 || area.top < 0 ||
+        area.right >= planes.Width() || area.bottom >= planes.Height())
+        return false;
+    if (tmpl.Width() > area.Width() || tmpl.Height() > area.Height()) return false;
+    if (!PrepareTemplate(tmpl, tolerance, planes.Pitch(), steps)) return false;
+    Point corner;
+    if (!SearchPlacements(planes, area, tmpl.Width(), tmpl.Height(), steps, std::max(allowed, 0),
+                          BestSearchKernel(), corner))
+        return false;
+    point = Point{corner.x + tmpl.Width() / 2, corner.y + tmpl.Height() / 2};
+    return true;
 }
 
-// How many of the 16 pixels at s miss their windows.
-inline int ChunkMisses(const uint8_t* s, const uint8_t* lo, const uint8_t* span) {
-    uint64_t ok = 0;
-    for (int i = 0; i < 3; ++i) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16 * i));
-        __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo + 16 * i));
-        __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(span + 16 * i));
-        __m128i d = _mm_sub_epi8(v, l);
-        __m128i in = _mm_cmpeq_epi8(_mm_min_epu8(d, sp), d);
-        ok |= uint64_t(uint32_t(_mm_movemask_epi8(in))) << (16 * i);
-    }
-    // A pixel matches when its three bytes do; keep one bit per pixel.
-    uint64_t pixels = ok & (ok >> 1) & (ok >> 2) & 0x249249249249ull;
-    return kChunkPixels - __builtin_popcountll(pixels);
+// The whole picture (or, with an area, that part of it: outside the
+// picture black) searched through this thread's scratch planes.
+bool SearchPicture(const Bitmap& picture, const Rect& area, const Bitmap& tmpl, int tolerance,
+                   int allowed, Point& point) {
+    if (tmpl.Width() > area.Width() || tmpl.Height() > area.Height() || tmpl.Empty() ||
+        tolerance < 0)
+        return false;
+    Scratch& s = ThreadScratch();
+    s.planes.Build(picture, area);
+    Point found;
+    if (!Search(s.planes, Rect{0, 0, area.Width() - 1, area.Height() - 1}, tmpl, tolerance, allowed,
+                s.steps, found))
+        return false;
+    point = found;
+    return true;
 }
 
-// allowed = 0: exact search.
-bool Search(const Bitmap& S, const Bitmap& T, int tol, int allowed, Point& point) {
-    if (S.Empty() || T.Empty()) return false;
-    int W = S.Width(), H = S.Height(), w = T.Width(), h = T.Height();
-    if (w > W || h > H) return false;
-    if (tol < 0) return false;  // nothing is within a negative tolerance
-    Windows win = MakeWindows(T, tol);
-    const size_t rowBytes = size_t(win.chunks) * kChunkBytes;
-    const uint8_t* end = S.Data() + S.DataSize();
-    uint8_t tail[kChunkBytes];
-    for (int oy = 0; oy <= H - h; ++oy) {
-        for (int ox = 0; ox <= W - w; ++ox) {
-            // Most placements fail on their first pixel: test it alone first.
-            if (allowed == 0 && !PixelMatches(S.Row(oy) + 3 * ox, win.lo.data(), win.span.data()))
-                continue;
-            int misses = 0;
-            for (int r = 0; r < h && misses <= allowed; ++r) {
-                const uint8_t* s = S.Row(oy + r) + 3 * ox;
-                const uint8_t* lo = win.lo.data() + r * rowBytes;
-                const uint8_t* sp = win.span.data() + r * rowBytes;
-                for (int k = 0; k < win.chunks && misses <= allowed; ++k) {
-                    const uint8_t* chunk = s + k * kChunkBytes;
-                    if (chunk + kChunkBytes > end) {
-                        // Near the end of the pixel buffer: copy what the
-                        // template covers, the rest is accepted anyway.
-                        size_t have = size_t(3) * std::min(kChunkPixels, w - k * kChunkPixels);
-                        std::memcpy(tail, chunk, have);
-                        std::memset(tail + have, 0, sizeof tail - have);
-                        chunk = tail;
-                    }
-                    misses += ChunkMisses(chunk, lo + k * kChunkBytes, sp + k * kChunkBytes);
-                }
-            }
-            if (misses <= allowed) {
-                point = Point{ox + w / 2, oy + h / 2};
-                return true;
-            }
-        }
-    }
-    return false;
-}
+Rect Whole(const Bitmap& b) { return Rect{0, 0, b.Width() - 1, b.Height() - 1}; }
 
 }  // namespace
 
@@ -113,29 +61,43 @@ int AllowedMismatches(int percent, int templateWidth, int templateHeight) {
     return int(allowed);
 }
 
+bool FindInPlanes(const ColourPlanes& planes, const Rect& area, const Bitmap& tmpl, int tolerance,
+                  int allowed, Point& point) {
+    return Search(planes, area, tmpl, tolerance, allowed, ThreadScratch().steps, point);
+}
+
 bool MatchTemplate(const Bitmap& searched, const Bitmap& tmpl, int tolerance, Point& point) {
-    return Search(searched, tmpl, tolerance, 0, point);
+    return SearchPicture(searched, Whole(searched), tmpl, tolerance, 0, point);
 }
 
 bool MatchTemplateApprox(const Bitmap& searched, const Bitmap& tmpl, int tolerance, int percent,
                          Point& point) {
-    return Search(searched, tmpl, tolerance,
-                  AllowedMismatches(percent, tmpl.Width(), tmpl.Height()), point);
+    return SearchPicture(searched, Whole(searched), tmpl, tolerance,
+                         AllowedMismatches(percent, tmpl.Width(), tmpl.Height()), point);
 }
 
 static bool FindInWindow(const PixelSource& source, WindowId window, const Bitmap& tmpl,
                          int tolerance, Point& point, int left, int top, int right, int bottom,
                          bool outlineFound, bool outlineArea, int percent) {
-    Bitmap capture;
-    CaptureArea(source, window, left, top, right, bottom, capture, false);
+    const Rect area{left, top, right, bottom};
+    const int allowed = percent < 0 ? 0 : AllowedMismatches(percent, tmpl.Width(), tmpl.Height());
     Point found = point;
-    bool ok = percent < 0 ? MatchTemplate(capture, tmpl, tolerance, found)
-                          : MatchTemplateApprox(capture, tmpl, tolerance, percent, found);
-    if (outlineArea)
-        source.platform.DrawScreenFrame(window, Rect{left, top, right, bottom}, kAreaPen);
+    bool ok;
+    if (window == source.platform.DesktopWindow()) {
+        Bitmap capture;
+        CaptureArea(source, window, left, top, right, bottom, capture, false);
+        ok = SearchPicture(capture, Whole(capture), tmpl, tolerance, allowed, found);
+        if (ok) found = Point{found.x + left, found.y + top};
+    } else if (source.planes && !source.planes->Empty() && left >= 0 && top >= 0 &&
+               right < source.planes->Width() && bottom < source.planes->Height()) {
+        // The snapshot's own planes: no copy of the area at all.
+        ok = FindInPlanes(*source.planes, area, tmpl, tolerance, allowed, found);
+    } else {
+        ok = SearchPicture(source.snapshot, area, tmpl, tolerance, allowed, found);
+        if (ok) found = Point{found.x + left, found.y + top};
+    }
+    if (outlineArea) source.platform.DrawScreenFrame(window, area, kAreaPen);
     if (ok) {
-        found.x += left;
-        found.y += top;
         point = found;
         if (outlineFound) {
             int hw = tmpl.Width() / 2, hh = tmpl.Height() / 2;

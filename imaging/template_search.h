@@ -9,6 +9,7 @@
 #include "core/bitmap.h"
 #include "core/types.h"
 #include "imaging/capture.h"
+#include "imaging/colour_planes.h"
 
 namespace tk {
 
@@ -19,6 +20,12 @@ bool MatchTemplateApprox(const Bitmap& searched, const Bitmap& tmpl, int toleran
                          Point& point);
 // How many template pixels the approximate search lets miss.
 int AllowedMismatches(int percent, int templateWidth, int templateHeight);
+// Searches the area (inclusive) of planes built once for a picture,
+// letting `allowed` template pixels miss (0: every pixel must match); the
+// point is the centre in the planes' coordinates. An area reaching outside
+// the planes finds nothing.
+bool FindInPlanes(const ColourPlanes& planes, const Rect& area, const Bitmap& tmpl, int tolerance,
+                  int allowed, Point& point);
 
 // Searches the window rectangle (window coordinates, inclusive) for the
 // template; the point comes back in window coordinates.

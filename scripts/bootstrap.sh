@@ -3,6 +3,12 @@
 # and any further packages named as arguments (scripts that need more than
 # the test command does name theirs). Safe to run again: packages already
 # present are left as they are.
+#
+#   scripts/bootstrap.sh [--with-opencv] [PACKAGE ...]
+#
+# --with-opencv adds OpenCV, which only the benchmark comparing our
+# template search with matchTemplate uses (left out by default: the tests
+# and CI do not need it).
 set -euo pipefail
 
 PACKAGES=(
@@ -27,8 +33,15 @@ PACKAGES=(
   nsis icoutils zip
   # the glyph and picture generators (not needed by the program itself)
   libfreetype-dev fonts-dejavu-core pkg-config
-  "$@"
 )
+
+for arg in "$@"; do
+  case "$arg" in
+    --with-opencv) PACKAGES+=(libopencv-dev) ;;
+    -*) echo "bootstrap: unknown option '$arg' (only --with-opencv)" >&2; exit 2 ;;
+    *) PACKAGES+=("$arg") ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "app/context.h"
 #include "imaging/capture.h"
+#include "imaging/colour_planes.h"
+#include "imaging/placement_search.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/test_support.h"
 
@@ -48,39 +51,104 @@ void Paste(Bitmap& dst, const Bitmap& src, int x0, int y0) {
         for (int x = 0; x < src.Width(); ++x) dst.SetPixel(x0 + x, y0 + y, src.Pixel(x, y));
 }
 
-TEST(MatchTemplate, AgreesWithThePlainSearchOnRandomAndStructuredPictures) {
+// A random case: a picture of few colours (near-matches are common) or of
+// noise, and a template cut from it with a few damaged pixels, or random.
+// Placements at the right and bottom borders are made often, and the
+// picture is sometimes exactly the template's size.
+struct Case {
+    Bitmap S, T;
+    int tol = 0, percent = 0;
+};
+
+Case RandomCase(std::mt19937& rng, int round) {
+    std::uniform_int_distribution<int> pick(0, 1 << 20);
+    Case c;
+    // Wide templates and pictures cross the 16- and 32-placement batches;
+    // large templates with large percentages count misses past one byte.
+    const bool large = round % 5 == 0;
+    int w = 1 + pick(rng) % (large ? 48 : round % 4 == 0 ? 40 : 7);
+    int h = 1 + pick(rng) % (large ? 14 : 6);
+    int W = w + (round % 7 == 0 ? 0 : pick(rng) % 70), H = h + (round % 11 == 0 ? 0 : pick(rng) % 20);
+    c.S = Bitmap(W, H);
+    int palette = round % 3 == 0 ? 256 : 3;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            c.S.SetPixel(x, y, RgbOf(uint8_t(pick(rng) % palette * 37), uint8_t(pick(rng) % palette * 11),
+                                     uint8_t(pick(rng) % palette * 5)));
+    if (round % 4 != 3) {
+        int ox = pick(rng) % (W - w + 1), oy = pick(rng) % (H - h + 1);
+        if (round % 4 == 1) ox = W - w, oy = round % 8 == 1 ? H - h : oy;  // at the borders
+        CopyBitmapArea(c.S, ox, oy, ox + w - 1, oy + h - 1, c.T);
+        for (int k = pick(rng) % (large ? 60 : 4); k > 0; --k)  // damaged pixels
+            c.T.SetPixel(pick(rng) % w, pick(rng) % h, RgbOf(uint8_t(pick(rng)), 3, 9));
+    } else {
+        c.T = test::RandomBitmap(w, h, rng);
+    }
+    c.tol = round % 13 == 0 ? 255 : round % 4 == 0 ? 0 : pick(rng) % 60;
+    c.percent = large ? pick(rng) % 100 : pick(rng) % 40;
+    return c;
+}
+
+std::vector<SearchKernel> Kernels() {
+    std::vector<SearchKernel> k{SearchKernel::kSse2};
+    if (KernelSupported(SearchKernel::kAvx2)) k.push_back(SearchKernel::kAvx2);
+    return k;
+}
+
+TEST(MatchTemplate, EveryKernelAgreesWithThePlainSearch) {
     std::mt19937 rng(7);
-    std::uniform_int_distribution<int> pick(0, 1000);
-    for (int round = 0; round < 600; ++round) {
-        // Few colours make near-matches common; some rounds use noise.
-        // Widths cross the 16-pixel chunks of the production search, and
-        // matches near the top-right end of the pixel buffer are common.
-        int W = 4 + pick(rng) % 60, H = 4 + pick(rng) % 20;
-        int w = 1 + pick(rng) % (round % 4 == 0 ? 40 : 6), h = 1 + pick(rng) % 6;
-        Bitmap S(W, H), T;
-        int palette = round % 3 == 0 ? 256 : 3;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-                S.SetPixel(x, y, RgbOf(uint8_t(pick(rng) % palette * 37), uint8_t(pick(rng) % palette * 11),
-                                       uint8_t(pick(rng) % palette * 5)));
-        if (w <= W && h <= H && round % 2 == 0) {
-            int ox = pick(rng) % (W - w + 1), oy = pick(rng) % (H - h + 1);
-            CopyBitmapArea(S, ox, oy, ox + w - 1, oy + h - 1, T);
-            for (int k = pick(rng) % 4; k > 0; --k)  // a few damaged pixels
-                T.SetPixel(pick(rng) % w, pick(rng) % h, RgbOf(uint8_t(pick(rng)), 3, 9));
-        } else {
-            T = test::RandomBitmap(w, h, rng);
-        }
-        int tol = pick(rng) % 4 == 0 ? 0 : pick(rng) % 60;
-        int percent = pick(rng) % 40;
+    for (int round = 0; round < 1500; ++round) {
+        Case c = RandomCase(rng, round);
         for (bool approx : {false, true}) {
-            Point want{-5, -5}, got{-5, -5};
-            bool w1 = OracleMatch(S, T, tol, percent, approx, want);
-            bool w2 = approx ? MatchTemplateApprox(S, T, tol, percent, got) : MatchTemplate(S, T, tol, got);
-            ASSERT_EQ(w1, w2) << "round " << round << " approx " << approx;
-            ASSERT_EQ(want, got) << "round " << round << " approx " << approx;
+            Point want{-5, -5};
+            bool found = OracleMatch(c.S, c.T, c.tol, c.percent, approx, want);
+            int allowed = approx ? AllowedMismatches(c.percent, c.T.Width(), c.T.Height()) : 0;
+            // Planes of their own for each case: a load past the last
+            // byte the search may read is an overread AddressSanitizer sees.
+            const ColourPlanes planes(c.S);
+            std::vector<TemplateStep> steps;
+            ASSERT_TRUE(PrepareTemplate(c.T, c.tol, planes.Pitch(), steps));
+            for (SearchKernel kernel : Kernels()) {
+                Point corner{-5, -5};
+                bool got = SearchPlacements(planes, Rect{0, 0, c.S.Width() - 1, c.S.Height() - 1},
+                                            c.T.Width(), c.T.Height(), steps, allowed, kernel, corner);
+                ASSERT_EQ(found, got) << "round " << round << " approx " << approx << " kernel " << int(kernel);
+                if (found) {
+                    ASSERT_EQ(want, (Point{corner.x + c.T.Width() / 2, corner.y + c.T.Height() / 2}))
+                        << "round " << round << " approx " << approx << " kernel " << int(kernel);
+                }
+            }
+            Point got{-5, -5};
+            ASSERT_EQ(found, approx ? MatchTemplateApprox(c.S, c.T, c.tol, c.percent, got)
+                                    : MatchTemplate(c.S, c.T, c.tol, got));
+            ASSERT_EQ(want, got) << "round " << round;
         }
     }
+}
+
+TEST(FindInPlanes, AnAreaOfSharedPlanesFindsWhatACopyOfTheAreaFinds) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 300; ++round) {
+        Case c = RandomCase(rng, round);
+        const ColourPlanes planes(c.S);
+        std::uniform_int_distribution<int> pick(0, 1 << 20);
+        int l = pick(rng) % c.S.Width(), t = pick(rng) % c.S.Height();
+        Rect area{l, t, l + pick(rng) % (c.S.Width() - l), t + pick(rng) % (c.S.Height() - t)};
+        Bitmap cut;
+        CopyBitmapArea(c.S, area.left, area.top, area.right, area.bottom, cut);
+        int allowed = AllowedMismatches(c.percent, c.T.Width(), c.T.Height());
+        Point want{-5, -5}, got{-5, -5};
+        bool found = OracleMatch(cut, c.T, c.tol, c.percent, true, want);
+        ASSERT_EQ(found, FindInPlanes(planes, area, c.T, c.tol, allowed, got)) << round;
+        if (found) {
+            ASSERT_EQ((Point{want.x + l, want.y + t}), got) << round;
+        }
+    }
+    Point none{-5, -5};
+    const ColourPlanes planes(Solid(10, 10, 0));
+    EXPECT_FALSE(FindInPlanes(planes, Rect{5, 5, 10, 9}, Solid(2, 2, 0), 0, 0, none))
+        << "an area reaching out of the planes";
+    EXPECT_EQ(none, (Point{-5, -5}));
 }
 
 TEST(MatchTemplate, EqualSizeHasOnePlacementAndOnePixelMatchesAtOrigin) {
@@ -129,20 +197,56 @@ TEST(MatchTemplateApprox, TwentyMissesOfTwoHundredPassAtTenPercentAndTwentyOneDo
     }
 }
 
+TEST(MatchTemplateApprox, ARunOfMissesLongerThanAByteCountsInFull) {
+    // 140 misses in a row (the white top), then 160 matching pixels.
+    Bitmap T = Solid(20, 15, Rgb(0xFFFFFF)), S = Solid(20, 15, 0);
+    for (int y = 7; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) {
+            T.SetPixel(x, y, RgbOf(uint8_t(x * 9), uint8_t(y * 13), 7));
+            S.SetPixel(x, y, RgbOf(uint8_t(x * 9), uint8_t(y * 13), 7));
+        }
+    for (auto [percent, found] : {std::pair{67, true}, {47, true}, {46, false}}) {
+        ASSERT_EQ(AllowedMismatches(percent, 20, 15) >= 140, found);
+        for (SearchKernel kernel : Kernels()) {
+            const ColourPlanes planes(S);
+            std::vector<TemplateStep> steps;
+            PrepareTemplate(T, 0, planes.Pitch(), steps);
+            Point p{-1, -1};
+            EXPECT_EQ(SearchPlacements(planes, Rect{0, 0, 19, 14}, 20, 15, steps,
+                                       AllowedMismatches(percent, 20, 15), kernel, p),
+                      found)
+                << percent << "% kernel " << int(kernel);
+        }
+    }
+}
+
 TEST(FindTemplateInWindow, ReportsTheCentreInWindowCoordinatesAndOutlines) {
-    sim::SimPlatform platform(1, 1);
-    Context ctx(platform);
-    WindowId game = platform.AddWindow(Rect{0, 0, 400, 400});
-    ctx.storedCapture = Solid(400, 400, 0);
-    Bitmap T = Solid(5, 4, Rgb(0x10FF10));
-    Paste(ctx.storedCapture, T, 110, 220);  // offset (10, 20) in an area taken at (100, 200)
-    Point p;
-    ASSERT_TRUE(FindTemplateInWindow(ctx.Pixels(), game, T, 0, p, 100, 200, 199, 299, true, true));
-    EXPECT_EQ(p, (Point{112, 222}));
-    ASSERT_EQ(platform.Outlines().size(), 2u);
-    EXPECT_EQ(platform.Outlines()[0].rect, (Rect{100, 200, 199, 299}));
-    EXPECT_EQ(platform.Outlines()[1].rect, (Rect{110, 220, 114, 224}));
-    EXPECT_EQ(platform.Outlines()[1].color, kFoundPen);
+    for (bool shared : {false, true}) {
+        sim::SimPlatform platform(1, 1);
+        Context ctx(platform);
+        WindowId game = platform.AddWindow(Rect{0, 0, 400, 400});
+        ctx.storedCapture = Solid(400, 400, 0);
+        Bitmap T = Solid(5, 4, Rgb(0x10FF10));
+        Paste(ctx.storedCapture, T, 110, 220);  // offset (10, 20) in an area taken at (100, 200)
+        const ColourPlanes planes(ctx.storedCapture);
+        PixelSource source = ctx.Pixels();
+        source.planes = shared ? &planes : nullptr;
+        Point p;
+        ASSERT_TRUE(FindTemplateInWindow(source, game, T, 0, p, 100, 200, 199, 299, true, true));
+        EXPECT_EQ(p, (Point{112, 222}));
+        ASSERT_EQ(platform.Outlines().size(), 2u);
+        EXPECT_EQ(platform.Outlines()[0].rect, (Rect{100, 200, 199, 299}));
+        EXPECT_EQ(platform.Outlines()[1].rect, (Rect{110, 220, 114, 224}));
+        EXPECT_EQ(platform.Outlines()[1].color, kFoundPen);
+        // An area reaching past the snapshot's right edge reads black there.
+        Bitmap edge = Solid(2, 1, 0);
+        edge.SetPixel(0, 0, Rgb(0xFFFFFF));
+        ctx.storedCapture.SetPixel(399, 0, Rgb(0xFFFFFF));
+        const ColourPlanes again(ctx.storedCapture);
+        source.planes = shared ? &again : nullptr;
+        ASSERT_TRUE(FindTemplateInWindow(source, game, edge, 0, p, 390, 0, 405, 5, false, false));
+        EXPECT_EQ(p, (Point{400, 0}));
+    }
 }
 
 TEST(FindImage, UsesTheEmbeddedPictureAndMissingOnesFindNothing) {

@@ -7,6 +7,7 @@
 #include "imaging/template_search.h"
 #include "platform/sim/sim_platform.h"
 #include "frontends/tool/commands.h"
+#include "frontends/tool/repeat_timing.h"
 #include "frontends/tool/tool.h"
 
 namespace tk::tool {
@@ -31,30 +32,39 @@ int CmdHash(const Words& words) {
 }
 
 int CmdFind(const Words& words) {
-    Args args(words, {"tolerance", "approx", "area"}, {});
+    Args args(words, {"tolerance", "approx", "area", "repeat"}, {});
     args.ExpectPositional(2);
     Bitmap screen = LoadPicture(args.Positional(0, "SCREEN"));
     Bitmap tmpl = LoadPicture(args.Positional(1, "TEMPLATE"));
     int tolerance = args.Int("tolerance", 0, 0, 255);
     int approx = args.Int("approx", 0, 0, 100);
     Rect area = AreaOf(args, screen);
+    const int repeat = RepeatCount(args);
 
     sim::SimPlatform platform(1, 1);
     const PixelSource source{platform, screen};
     WindowId game = platform.AddWindow(Rect{0, 0, 1, 1});
+    // Each search builds the colour planes of its area, as a search does
+    // without planes shared across a snapshot.
+    auto search = [&](Point& found) {
+        return args.Has("approx")
+                   ? FindTemplateInWindowApprox(source, game, tmpl, tolerance, found, area.left,
+                                                area.top, area.right, area.bottom, false, false,
+                                                approx)
+                   : FindTemplateInWindow(source, game, tmpl, tolerance, found, area.left,
+                                          area.top, area.right, area.bottom, false, false);
+    };
     Point found;
-    bool ok = args.Has("approx")
-                  ? FindTemplateInWindowApprox(source, game, tmpl, tolerance, found, area.left,
-                                               area.top, area.right, area.bottom, false, false,
-                                               approx)
-                  : FindTemplateInWindow(source, game, tmpl, tolerance, found, area.left,
-                                         area.top, area.right, area.bottom, false, false);
-    if (!ok) {
+    const bool ok = search(found);
+    if (ok)
+        std::printf("%d,%d\n", found.x, found.y);
+    else
         std::printf("not found\n");
-        return 1;
-    }
-    std::printf("%d,%d\n", found.x, found.y);
-    return 0;
+    PrintMedianOfRepeats(repeat, [&] {
+        Point again;
+        search(again);
+    });
+    return ok ? 0 : 1;
 }
 
 int CmdCount(const Words& words) {

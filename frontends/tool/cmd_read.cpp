@@ -11,6 +11,7 @@
 #include "platform/sim/sim_platform.h"
 #include "sim/desktop/browser.h"
 #include "frontends/tool/commands.h"
+#include "frontends/tool/repeat_timing.h"
 #include "frontends/tool/tool.h"
 #include "sim/game/lotto_truth_json.h"
 
@@ -87,8 +88,9 @@ bool LocateAsMonitoringWould(sim::SimPlatform& platform, GameScreen& screen) {
 }  // namespace
 
 int CmdRead(const Words& words) {
-    Args args(words, {"browser", "before"}, {});
+    Args args(words, {"browser", "before", "repeat"}, {});
     args.ExpectPositional(1);
+    const int repeat = RepeatCount(args);
     simdesk::BrowserKind browser = ParseBrowser(args.Has("browser") ? args.Value("browser") : "chrome");
     // A browser window as large as a 2560 x 1600 screen at most: reading
     // costs time in proportion to the window's area.
@@ -133,6 +135,12 @@ int CmdRead(const Words& words) {
     std::string json = simgame::TruthJson(read);
     json.insert(1, std::string("\"located\":") + (located ? "true," : "false,"));
     std::fputs(json.c_str(), stdout);
+    // The reading pass alone, on the snapshot taken when locating: no
+    // screen copy.
+    if (located)
+        PrintMedianOfRepeats(repeat, [&] { screen.ReadLocatedScreen(false); });
+    else
+        PrintMedianOfRepeats(repeat, [] {});
     return 0;
 }
 

@@ -19,14 +19,15 @@ struct Command {
 const Command kCommands[] = {
     {"hash", tk::tool::CmdHash, "hash FILE"},
     {"find", tk::tool::CmdFind,
-     "find SCREEN TEMPLATE [--tolerance N] [--approx P] [--area L,T,R,B]"},
+     "find SCREEN TEMPLATE [--tolerance N] [--approx P] [--area L,T,R,B] [--repeat N]"},
     {"count", tk::tool::CmdCount, "count SCREEN --colour 0xRRGGBB --tolerance N [--area L,T,R,B]"},
     {"settings", tk::tool::CmdSettings, "settings [--ini PATH]"},
     {"solve", tk::tool::CmdSolve, "solve FILE.json"},
     {"simshot", tk::tool::CmdSimshot,
      "simshot --seed N [--screen NAME|help] [--browser chrome|firefox|ie] [--zoom P] --out FILE "
      "[--truth FILE.json] [--before-out FILE] [--no-noise]"},
-    {"read", tk::tool::CmdRead, "read SCREEN [--browser chrome|firefox|ie] [--before FILE ...]"},
+    {"read", tk::tool::CmdRead,
+     "read SCREEN [--browser chrome|firefox|ie] [--before FILE ...] [--repeat N]"},
     {"text", tk::tool::CmdText,
      "text SCREEN --font ID --area L,T,R,B --ink 0xRRGGBB --paper 0xRRGGBB --tolerance N "
      "[--gap G] [--no-trim] [--invert] [--dump [--log FILE]]"},

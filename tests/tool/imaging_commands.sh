@@ -63,6 +63,17 @@ check find-approx 0 22,14 -- "$TOOL" find "$WORK/screen.png" "$WORK/tmpl.bmp" --
 check find-extra-bytes 0 22,14 -- "$TOOL" find "$WORK/screen-extra.png" "$WORK/tmpl.bmp" --approx 5
 check find-area 0 22,14 -- "$TOOL" find "$WORK/screen32td.bmp" "$WORK/tmpl.bmp" --area 15,10,39,20 --tolerance 10
 check find-miss 1 "not found" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --area 15,10,39,20
+# --repeat: the same answer and exit code, then the median time on stderr.
+timed() {  # timed NAME: stderr is one median line
+  grep -Eqx 'median_us=[0-9]+\.[0-9]' "$WORK/err" || { echo "FAIL $1: stderr '$(cat "$WORK/err")'"; fail=1; }
+}
+check find-repeat 0 22,14 -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --tolerance 10 --repeat 5
+timed find-repeat
+check find-repeat-miss 1 "not found" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --area 15,10,39,20 --repeat 5
+timed find-repeat-miss
+for n in 0 100001 -1 0x10 1e3 ""; do
+  check "find-repeat-'$n'" 2 "" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --repeat "$n"
+done
 check count 0 40 -- "$TOOL" count "$WORK/screen.bmp" --colour 0xC86432 --tolerance 10
 # Numbers are decimal whatever their leading zeros: 010 is ten (the near
 # miss, 10 off in red, counts), 09 is nine (it does not).

@@ -32,6 +32,12 @@ grep -q '^{"located":true,"kind":5,' <(
 grep -q '^{"located":false,"kind":0,"origin":\[0,0\],"state":"\.\{26\}"' <("$tool" read "$dir/s.bmp") ||
     fail "site screen without history: $("$tool" read "$dir/s.bmp" | head -c 80)"
 
+# --repeat: the same reading, then the median time of the reading pass.
+"$tool" read "$dir/p.bmp" > "$dir/once.json" || fail "read once"
+"$tool" read "$dir/p.bmp" --repeat 3 > "$dir/again.json" 2> "$dir/err" || fail "read --repeat: exit $?"
+cmp -s "$dir/once.json" "$dir/again.json" || fail "read --repeat changed the reading"
+grep -Eqx 'median_us=[0-9]+\.[0-9]' "$dir/err" || fail "read --repeat: stderr '$(cat "$dir/err")'"
+
 # A picture larger than any browser window read hosts (2561 x 2): refused.
 python3 -c "
 import struct, sys
@@ -41,7 +47,8 @@ data = row * h
 sys.stdout.buffer.write(b'BM' + struct.pack('<IHHI', 54 + len(data), 0, 0, 54) +
     struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0) + data)" > "$dir/wide.bmp"
 for args in "$dir/missing.bmp" "$dir/p.bmp --browser opera" "$dir/p.bmp --before $dir/missing.bmp" "" \
-            "$dir/wide.bmp" "$dir/p.bmp --before $dir/wide.bmp"; do
+            "$dir/wide.bmp" "$dir/p.bmp --before $dir/wide.bmp" "$dir/p.bmp --repeat 0" \
+            "$dir/p.bmp --repeat 100001" "$dir/p.bmp --repeat 12x"; do
     # shellcheck disable=SC2086
     "$tool" read $args > "$dir/out" 2> "$dir/err"
     [ $? = 2 ] || fail "read $args: want exit 2"
