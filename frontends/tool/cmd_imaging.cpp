@@ -40,6 +40,21 @@ int CmdFind(const Words& words) {
     int approx = args.Int("approx", 0, 0, 100);
     Rect area = AreaOf(args, screen);
     const int repeat = RepeatCount(args);
+    // A search may compare every template pixel at every place in the
+    // area (an approximate one that lets almost every pixel miss, or one
+    // on a flat picture): the size of that worst case is bounded, far
+    // above any search the program makes (19 x 19 in 425 x 300: 44
+    // million).
+    const int64_t aw = int64_t(area.right) - area.left + 1, ah = int64_t(area.bottom) - area.top + 1;
+    if (tmpl.Width() <= aw && tmpl.Height() <= ah) {
+        const int64_t most = int64_t(1) << 30;
+        const int64_t pairs = (aw - tmpl.Width() + 1) * (ah - tmpl.Height() + 1) * tmpl.Width() * tmpl.Height();
+        if (pairs > most)
+            throw Failure("a " + std::to_string(tmpl.Width()) + "x" + std::to_string(tmpl.Height()) +
+                          " template in a " + std::to_string(aw) + "x" + std::to_string(ah) +
+                          " area could take " + std::to_string(pairs) + " pixel comparisons; at most " +
+                          std::to_string(most) + " are done (a smaller --area helps)");
+    }
 
     sim::SimPlatform platform(1, 1);
     const PixelSource source{platform, screen};

@@ -50,6 +50,18 @@ def bmp(path, w, h):
         '<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0) + data)
 bmp(f'{d}/small.bmp', 40, 30)
 bmp(f'{d}/tmpl.bmp', 5, 4)
+# A noise picture of 1024 x 1024 and noise templates: searched with almost
+# every pixel allowed to miss, every place must be compared in full.
+import random
+def noise(path, w, h, seed):
+    r = random.Random(seed)
+    stride = (w * 3 + 3) // 4 * 4
+    data = bytes(r.randrange(256) for _ in range(stride * h))
+    open(path, 'wb').write(b'BM' + struct.pack('<IHHI', 54 + len(data), 0, 0, 54) + struct.pack(
+        '<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0) + data)
+noise(f'{d}/noise1024.bmp', 1024, 1024, 1)
+noise(f'{d}/noise512.bmp', 512, 512, 2)
+noise(f'{d}/noise40.bmp', 40, 40, 3)
 # Settings files just under the size taken: blank lines but one, and key
 # lines without a value.
 with open(f'{d}/blank.ini', 'w') as f:
@@ -81,6 +93,9 @@ hostile endless-reading 2 -- "$TOOL" solve /dev/zero
 hostile find-area-far-outside 2 -- "$TOOL" find "$WORK/small.bmp" "$WORK/tmpl.bmp" --area 0,0,2000000000,2000000000
 hostile count-area-far-outside 2 -- "$TOOL" count "$WORK/small.bmp" --colour 0x202020 --tolerance 0 --area -2000000000,0,5,5
 hostile text-area-far-outside 2 -- "$TOOL" text "$WORK/small.bmp" --font 2004 --area 0,0,99999,99999 --ink 0xFFFFFF --paper 0x000000 --tolerance 10
+hostile approx-99-large 2 -- "$TOOL" find "$WORK/noise1024.bmp" "$WORK/noise512.bmp" --approx 99
+hostile approx-99-at-the-limit 1 -- "$TOOL" find "$WORK/noise1024.bmp" "$WORK/noise40.bmp" --approx 99 --area 0,0,799,799
+hostile repeat-too-many 2 -- "$TOOL" find "$WORK/small.bmp" "$WORK/tmpl.bmp" --repeat 100001
 hostile blank-settings 0 -- "$TOOL" settings --ini "$WORK/blank.ini"
 hostile keys-settings 0 -- "$TOOL" settings --ini "$WORK/keys.ini"
 hostile large-settings 2 -- "$TOOL" settings --ini "$WORK/large.ini"
