@@ -70,7 +70,9 @@ bool GameLocator::FindGame() {
         play_.newWindowSettling = true;
         d.newWindowTick = p.TickCount();
     }
-    PrepareBrowser();
+    // The window's kind, read once for the whole call.
+    const BrowserKindInfo* kind = BrowserKindOf(p.WindowClassName(gameWindow_, 100));
+    PrepareBrowser(kind);
     d.previousWindow = gameWindow_;
 
     d.regionCounter += 1;
@@ -79,7 +81,6 @@ bool GameLocator::FindGame() {
 
     RefreshStoredCapture(platform_, gameWindow_, snapshot_);
     int w = WidthOf(d.currentRect);
-    const BrowserKindInfo* kind = BrowserKindOf(p.WindowClassName(gameWindow_, 100));
     const int raised = kind ? kind->pageRaisedBy : 0;
     d.sideBarSeen = FindImageApprox(Pixels(), gameWindow_, kHomeIcon, kHomeIconTolerance,
                                     d.sideBarPoint, w - 60, std::max(0, 70 - raised), w, 375 - raised,
@@ -97,25 +98,23 @@ bool GameLocator::FindGame() {
     return false;
 }
 
-void GameLocator::PrepareBrowser() {
+void GameLocator::PrepareBrowser(const BrowserKindInfo* kind) {
     Platform& p = platform_;
     const DiscoveryState& d = discovery_;
     if (play_.newWindowSettling && p.GetForegroundWindow() == gameWindow_ &&
         p.TickCount() - d.newWindowTick >= kZoomResetDelayMs && !play_.autoPlay) {
-        ResetZoom();
+        ResetZoom(kind);
         return;
     }
-    if (!d.sideBarSeen || !p.IsWindow(gameWindow_) || play_.autoPlay) return;
-    const BrowserKindInfo* kind = BrowserKindOf(p.WindowClassName(gameWindow_, 100));
-    if (!kind) return;
+    if (!kind || !d.sideBarSeen || !p.IsWindow(gameWindow_) || play_.autoPlay) return;
     if (kind->page == BrowserKindInfo::Page::kChildWindow) SizeChromePage(kind->pageClass);
     if (kind->page == BrowserKindInfo::Page::kWholeWindow) SizeAppWindow();
 }
 
-void GameLocator::ResetZoom() {
+void GameLocator::ResetZoom(const BrowserKindInfo* kind) {
     Platform& p = platform_;
     play_.newWindowSettling = false;
-    if (!BrowserKindOf(p.WindowClassName(gameWindow_, 100))) return;
+    if (!kind) return;
     p.SendKeyInput(kVkControl, false);
     p.SendKeyInput(kVk0, false);
     p.SendKeyInput(kVk0, true);

@@ -21,6 +21,8 @@
 
 namespace tk {
 
+struct BrowserKindInfo;
+
 // What discovery remembers between calls.
 struct DiscoveryState {
     WindowId lockedGameWindow = kNoWindow;  // confirmed by the point test
@@ -84,8 +86,9 @@ private:
     // Fills the list with the candidate top-level windows, topmost first.
     int EnumerateCandidateWindows(std::vector<WindowId>& list);
     // FindGame's steps.
-    void PrepareBrowser();
-    void ResetZoom();
+    // kind: the window's browser kind, null for another window.
+    void PrepareBrowser(const BrowserKindInfo* kind);
+    void ResetZoom(const BrowserKindInfo* kind);
     // Chrome on Windows: the page is a child window of this class.
     void SizeChromePage(const char* pageClass);
     // An app window on X11: the window is the page.

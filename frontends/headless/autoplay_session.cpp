@@ -294,7 +294,7 @@ AutoPlayReport AutoPlaySession::Run() {
         return uint64_t(std::max(1000.0, -double(options_.faultEveryMs) * std::log(1.0 - u)));
     };
     uint64_t nextFault = desk.Now() + nextGap();
-    uint64_t pressOnAt = 0;   // and on again then, if it is off
+    uint64_t pressOnAt = 0;  // the user presses AutoPlay then, if it is off
     uint64_t kindCounts[size_t(Fault::kCount)] = {};
     const WindowId fileManager = desk.FindTopWindow("CabinetWClass", "Documents");
     const WindowId notepad = desk.FindTopWindow("Notepad", "notes.txt - Notepad");
