@@ -31,17 +31,31 @@ public:
 
     static constexpr int StrideFor(int width) { return ((width * 24 + 31) / 32) * 4; }
 
+    // Makes this a black picture of the given size, keeping the memory it
+    // already holds when that is large enough (a size below 1 empties it).
+    void Reset(int width, int height);
+    // Gives the picture this size without clearing it: its pixels are
+    // whatever its memory held (black where it held none). For a picture
+    // about to be painted over in full.
+    void SetSize(int width, int height);
+
     bool Empty() const { return width_ <= 0 || height_ <= 0; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Stride() const { return stride_; }
     // Start of the pixel rows (the bottom row of the picture comes first).
-    uint8_t* Data() { return pixels_.data(); }
+    uint8_t* Data() {
+        ++writes_;
+        return pixels_.data();
+    }
     const uint8_t* Data() const { return pixels_.data(); }
     size_t DataSize() const { return pixels_.size(); }
 
     // Row y counted from the top of the picture.
-    uint8_t* Row(int y) { return pixels_.data() + size_t(height_ - 1 - y) * stride_; }
+    uint8_t* Row(int y) {
+        ++writes_;
+        return pixels_.data() + size_t(height_ - 1 - y) * stride_;
+    }
     const uint8_t* Row(int y) const { return pixels_.data() + size_t(height_ - 1 - y) * stride_; }
 
     bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
@@ -62,6 +76,17 @@ public:
     void Fill(ColorWord c);
     void FillRect(const Rect& r, ColorWord c);
 
+    // Changes whenever the pixels may have changed: every assignment and
+    // Reset, and every access through which they can be written. No two
+    // pictures ever share a stamp, so a cache of something derived from a
+    // picture can tell whether it is still the picture's.
+    struct Stamp {
+        uint64_t contents = 0;
+        uint64_t writes = 0;
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+    Stamp ContentStamp() const { return Stamp{contents_, writes_}; }
+
     // Pictures in existence that hold pixels; lets long runs check that
     // nothing leaks.
     static long LiveCount() { return live_.load(std::memory_order_relaxed); }
@@ -72,11 +97,14 @@ public:
 
 private:
     void Track(bool was, bool now);
+    static uint64_t NextContents();
 
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
     std::vector<uint8_t> pixels_;
+    uint64_t contents_ = NextContents();
+    uint64_t writes_ = 0;
     static std::atomic<long> live_;
 };
 

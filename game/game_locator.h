@@ -74,8 +74,13 @@ public:
     bool GameFound() const { return discovery_.gameFound; }
     const DiscoveryState& Discovery() const { return discovery_; }
 
-    // The snapshot and the platform, as the searches take them.
-    PixelSource Pixels() const { return PixelSource{platform_, snapshot_}; }
+    // The snapshot and the platform, as the searches take them; the
+    // searches of one snapshot share its colour planes.
+    PixelSource Pixels() const { return PixelSource{platform_, snapshot_, &planes_}; }
+
+    // The next search of the same snapshot builds its colour planes again,
+    // as the first search after a screen copy does (for timing the pass).
+    void ForgetPlanes() { planes_.Forget(); }
 
     // For tests that stand in for a part of discovery.
     void SetGameWindowForTest(WindowId window) { gameWindow_ = window; }
@@ -100,6 +105,13 @@ private:
     Platform& platform_;
     PlayState& play_;
     Bitmap& snapshot_;
+    mutable SnapshotPlanes planes_;
+    // The browser kind of the window kindOf_, and the Chrome page child of
+    // the window pageOf_, as last looked up.
+    WindowId kindOf_ = kNoWindow;
+    const BrowserKindInfo* kind_ = nullptr;
+    WindowId pageOf_ = kNoWindow;
+    WindowId page_ = kNoWindow;
     std::function<void()> onLocated_;
     WindowId gameWindow_ = kNoWindow;
     Point gameOrigin_{0, 0};

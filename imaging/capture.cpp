@@ -2,17 +2,29 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "imaging/image_files.h"
 #include "imaging/resources.h"
 
 namespace tk {
 
+const ColourPlanes& SnapshotPlanes::Of(const Bitmap& snapshot) {
+    if (!built_ || !(stamp_ == snapshot.ContentStamp())) {
+        planes_.Build(snapshot);
+        stamp_ = snapshot.ContentStamp();
+        built_ = true;
+    }
+    return planes_;
+}
+
 bool CaptureScreenArea(Platform& platform, WindowId window, int left, int top, int right,
                        int bottom, Bitmap& out, bool outline) {
     Rect wr{};
     if (!platform.GetWindowRect(window, wr)) {
-        out = Bitmap(right - left + 1, bottom - top + 1);
+        out.Reset(right - left + 1, bottom - top + 1);
         return false;
     }
     bool ok = platform.CopyScreen(wr.left + left, wr.top + top, wr.left + right,
@@ -29,7 +41,14 @@ bool CaptureArea(const PixelSource& source, WindowId window, int left, int top, 
 }
 
 bool CopyBitmapArea(const Bitmap& source, int left, int top, int right, int bottom, Bitmap& out) {
-    Bitmap copy(right - left + 1, bottom - top + 1);
+    if (&out == &source) {
+        Bitmap copy;
+        CopyBitmapArea(source, left, top, right, bottom, copy);
+        out = std::move(copy);
+        return true;
+    }
+    Bitmap& copy = out;  // its memory is reused
+    copy.Reset(right - left + 1, bottom - top + 1);
     int x0 = std::max(left, 0), x1 = std::min(right, source.Width() - 1);
     int y0 = std::max(top, 0), y1 = std::min(bottom, source.Height() - 1);
     if (!copy.Empty() && x0 <= x1) {
@@ -37,14 +56,12 @@ bool CopyBitmapArea(const Bitmap& source, int left, int top, int right, int bott
             std::memcpy(copy.Row(y - top) + 3 * (x0 - left), source.Row(y) + 3 * x0,
                         size_t(3) * (x1 - x0 + 1));
     }
-    out = std::move(copy);
     return true;
 }
 
 bool RefreshStoredCapture(Platform& platform, WindowId window, Bitmap& snapshot) {
     Rect r{};
     platform.GetWindowRect(window, r);
-    snapshot = Bitmap();
     return CaptureScreenArea(platform, platform.DesktopWindow(), r.left, r.top, r.right, r.bottom,
                              snapshot, false);
 }
@@ -54,6 +71,19 @@ bool LoadResourceBitmap(int id, Bitmap& out) {
     if (!pic) return false;
     std::string error;
     return DecodeImage(pic->data, pic->size, out, error);
+}
+
+const Bitmap& ResourcePicture(int id) {
+    static std::mutex lock;
+    static std::map<int, std::unique_ptr<const Bitmap>> decoded;
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = decoded.find(id);
+    if (it == decoded.end()) {
+        auto picture = std::make_unique<Bitmap>();
+        LoadResourceBitmap(id, *picture);
+        it = decoded.emplace(id, std::move(picture)).first;
+    }
+    return *it->second;
 }
 
 void DrawFrame(Bitmap& b, int left, int top, int right, int bottom, ColorWord pen) {

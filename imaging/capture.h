@@ -11,16 +11,30 @@
 
 namespace tk {
 
+// The colour planes of a stored snapshot, built by the first search that
+// needs them and then shared by every later search of the same snapshot;
+// a snapshot refreshed or written to is noticed by its content stamp.
+class SnapshotPlanes {
+public:
+    const ColourPlanes& Of(const Bitmap& snapshot);
+    // The next search builds the planes again (into the same memory).
+    void Forget() { built_ = false; }
+
+private:
+    ColourPlanes planes_;
+    Bitmap::Stamp stamp_{};
+    bool built_ = false;
+};
+
 // Where searches and counts take their pixels from: the screen, live, when
 // they name the desktop window; the stored snapshot of the game window
 // (in that window's coordinates) for any other window.
-// The snapshot's colour planes, when its owner has built them, serve every
-// search of the snapshot; without them each search builds the planes of
-// its own area.
+// With planes, the searches of the snapshot share one set of colour
+// planes; without, each search builds the planes of its own area.
 struct PixelSource {
     Platform& platform;
     const Bitmap& snapshot;
-    const ColourPlanes* planes = nullptr;
+    SnapshotPlanes* planes = nullptr;
 };
 
 // Pen colours of the outlines: the searched area in green, a found
@@ -46,6 +60,9 @@ bool RefreshStoredCapture(Platform& platform, WindowId window, Bitmap& snapshot)
 // One of the program's reference pictures; false (out untouched) when the
 // number names none.
 bool LoadResourceBitmap(int id, Bitmap& out);
+// The same picture decoded once for the whole run and kept; an empty
+// picture when the number names none. Safe to call from any thread.
+const Bitmap& ResourcePicture(int id);
 
 // One-pixel outline of the rectangle; the inside is untouched.
 void DrawFrame(Bitmap& bitmap, int left, int top, int right, int bottom, ColorWord pen);

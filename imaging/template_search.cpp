@@ -88,10 +88,10 @@ static bool FindInWindow(const PixelSource& source, WindowId window, const Bitma
         CaptureArea(source, window, left, top, right, bottom, capture, false);
         ok = SearchPicture(capture, Whole(capture), tmpl, tolerance, allowed, found);
         if (ok) found = Point{found.x + left, found.y + top};
-    } else if (source.planes && !source.planes->Empty() && left >= 0 && top >= 0 &&
-               right < source.planes->Width() && bottom < source.planes->Height()) {
+    } else if (source.planes && !source.snapshot.Empty() && left >= 0 && top >= 0 &&
+               right < source.snapshot.Width() && bottom < source.snapshot.Height()) {
         // The snapshot's own planes: no copy of the area at all.
-        ok = FindInPlanes(*source.planes, area, tmpl, tolerance, allowed, found);
+        ok = FindInPlanes(source.planes->Of(source.snapshot), area, tmpl, tolerance, allowed, found);
     } else {
         ok = SearchPicture(source.snapshot, area, tmpl, tolerance, allowed, found);
         if (ok) found = Point{found.x + left, found.y + top};
@@ -124,8 +124,7 @@ bool FindTemplateInWindowApprox(const PixelSource& source, WindowId window, cons
 
 bool FindImage(const PixelSource& source, WindowId window, int id, int tolerance, Point& point,
                int left, int top, int right, int bottom, bool outlineFound, bool outlineArea) {
-    Bitmap tmpl;
-    LoadResourceBitmap(id, tmpl);
+    const Bitmap& tmpl = ResourcePicture(id);
     return FindTemplateInWindow(source, window, tmpl, tolerance, point, left, top, right, bottom,
                                 outlineFound, outlineArea);
 }
@@ -133,15 +132,13 @@ bool FindImage(const PixelSource& source, WindowId window, int id, int tolerance
 bool FindImageApprox(const PixelSource& source, WindowId window, int id, int tolerance,
                      Point& point, int left, int top, int right, int bottom, bool outlineFound,
                      bool outlineArea, int percent) {
-    Bitmap tmpl;
-    LoadResourceBitmap(id, tmpl);
+    const Bitmap& tmpl = ResourcePicture(id);
     return FindTemplateInWindowApprox(source, window, tmpl, tolerance, point, left, top, right,
                                       bottom, outlineFound, outlineArea, percent);
 }
 
 bool FindImageInBitmap(const Bitmap& bitmap, int id, int tolerance, Point& point) {
-    Bitmap tmpl;
-    LoadResourceBitmap(id, tmpl);
+    const Bitmap& tmpl = ResourcePicture(id);
     return MatchTemplate(bitmap, tmpl, tolerance, point);
 }
 

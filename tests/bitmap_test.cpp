@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/types.h"
 
 namespace tk {
@@ -56,6 +58,58 @@ TEST(Bitmap, LiveCountFollowsCopiesMovesAndDestruction) {
         EXPECT_EQ(Bitmap::LiveCount(), before + 1);
     }
     EXPECT_EQ(Bitmap::LiveCount(), before);
+}
+
+// Reset and SetSize reuse the picture's memory; Reset clears it to black,
+// SetSize keeps the row padding zero (pictures compare it).
+TEST(Bitmap, ResetAndSetSizeReuseTheMemory) {
+    Bitmap b(10, 10);
+    b.Fill(Rgb(0xFFFFFF));
+    const uint8_t* memory = b.Data();
+    b.Reset(9, 10);
+    EXPECT_EQ(b.Data(), memory);
+    EXPECT_EQ(b, Bitmap(9, 10));
+    b.Fill(Rgb(0xFFFFFF));
+    b.SetSize(5, 4);  // 15 bytes of pixels in rows of 16: one byte of padding
+    EXPECT_EQ(b.Data(), memory);
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(b.Row(y)[15], 0) << y;
+    const long live = Bitmap::LiveCount();
+    b.Reset(0, 3);
+    EXPECT_TRUE(b.Empty());
+    EXPECT_EQ(Bitmap::LiveCount(), live - 1);
+}
+
+// The stamp moves with everything that can change the pixels, and no two
+// pictures share one, even one made where another was.
+TEST(Bitmap, ContentStampChangesWithEveryPossibleWrite) {
+    Bitmap a(4, 4);
+    std::vector<Bitmap::Stamp> seen{a.ContentStamp()};
+    auto changed = [&](const char* what) {
+        const Bitmap::Stamp now = a.ContentStamp();
+        for (const Bitmap::Stamp& s : seen) EXPECT_FALSE(s == now) << what;
+        seen.push_back(now);
+    };
+    a.SetPixel(1, 1, Rgb(0x010203));
+    changed("SetPixel");
+    a.Row(2)[0] = 7;
+    changed("Row");
+    a.Data()[0] = 9;
+    changed("Data");
+    a.Fill(0);
+    changed("Fill");
+    a = Bitmap(4, 4);
+    changed("move-assigned");
+    const Bitmap other(4, 4);
+    a = other;
+    changed("copied");
+    a.Reset(4, 4);
+    changed("Reset");
+    EXPECT_FALSE(other.ContentStamp() == a.ContentStamp());
+    const Bitmap::Stamp still = a.ContentStamp();
+    const Bitmap& view = a;
+    (void)view.Row(0);
+    (void)view.Pixel(1, 1);
+    EXPECT_TRUE(still == a.ContentStamp());  // reading changes nothing
 }
 
 }  // namespace

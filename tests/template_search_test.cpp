@@ -228,7 +228,7 @@ TEST(FindTemplateInWindow, ReportsTheCentreInWindowCoordinatesAndOutlines) {
         ctx.storedCapture = Solid(400, 400, 0);
         Bitmap T = Solid(5, 4, Rgb(0x10FF10));
         Paste(ctx.storedCapture, T, 110, 220);  // offset (10, 20) in an area taken at (100, 200)
-        const ColourPlanes planes(ctx.storedCapture);
+        SnapshotPlanes planes;
         PixelSource source = ctx.Pixels();
         source.planes = shared ? &planes : nullptr;
         Point p;
@@ -238,15 +238,43 @@ TEST(FindTemplateInWindow, ReportsTheCentreInWindowCoordinatesAndOutlines) {
         EXPECT_EQ(platform.Outlines()[0].rect, (Rect{100, 200, 199, 299}));
         EXPECT_EQ(platform.Outlines()[1].rect, (Rect{110, 220, 114, 224}));
         EXPECT_EQ(platform.Outlines()[1].color, kFoundPen);
-        // An area reaching past the snapshot's right edge reads black there.
+        // An area reaching past the snapshot's right edge reads black there;
+        // the shared planes see the pixel written since they were built.
         Bitmap edge = Solid(2, 1, 0);
         edge.SetPixel(0, 0, Rgb(0xFFFFFF));
         ctx.storedCapture.SetPixel(399, 0, Rgb(0xFFFFFF));
-        const ColourPlanes again(ctx.storedCapture);
-        source.planes = shared ? &again : nullptr;
         ASSERT_TRUE(FindTemplateInWindow(source, game, edge, 0, p, 390, 0, 405, 5, false, false));
         EXPECT_EQ(p, (Point{400, 0}));
     }
+}
+
+// The shared planes follow the snapshot through every way it can change:
+// a new picture of the same size assigned over it (its memory reused), a
+// refresh in place, and a pixel written.
+TEST(SnapshotPlanes, AreRebuiltWhenTheSnapshotChanges) {
+    sim::SimPlatform platform(1, 1);
+    Context ctx(platform);
+    WindowId game = platform.AddWindow(Rect{0, 0, 60, 60});
+    SnapshotPlanes planes;
+    PixelSource source = ctx.Pixels();
+    source.planes = &planes;
+    const Bitmap T = Solid(3, 3, Rgb(0x2040F0));
+    auto findAt = [&]() {
+        Point p{-1, -1};
+        FindTemplateInWindow(source, game, T, 0, p, 0, 0, 59, 59, false, false);
+        return p;
+    };
+    ctx.storedCapture = Solid(60, 60, 0);
+    Paste(ctx.storedCapture, T, 10, 10);
+    EXPECT_EQ(findAt(), (Point{11, 11}));
+    Bitmap moved = Solid(60, 60, 0);
+    Paste(moved, T, 40, 20);
+    ctx.storedCapture = moved;
+    EXPECT_EQ(findAt(), (Point{41, 21}));
+    ctx.storedCapture.Reset(60, 60);
+    EXPECT_EQ(findAt(), (Point{-1, -1}));
+    Paste(ctx.storedCapture, T, 5, 50);
+    EXPECT_EQ(findAt(), (Point{6, 51}));
 }
 
 TEST(FindImage, UsesTheEmbeddedPictureAndMissingOnesFindNothing) {

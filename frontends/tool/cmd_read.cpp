@@ -136,9 +136,13 @@ int CmdRead(const Words& words) {
     json.insert(1, std::string("\"located\":") + (located ? "true," : "false,"));
     std::fputs(json.c_str(), stdout);
     // The reading pass alone, on the snapshot taken when locating: no
-    // screen copy.
+    // screen copy, but the snapshot's colour planes built each time, as a
+    // tick builds them after its copy.
     if (located)
-        PrintMedianOfRepeats(repeat, [&] { screen.ReadLocatedScreen(false); });
+        PrintMedianOfRepeats(repeat, [&] {
+            screen.Locator().ForgetPlanes();
+            screen.ReadLocatedScreen(false);
+        });
     else
         PrintMedianOfRepeats(repeat, [] {});
     return 0;
