@@ -107,10 +107,10 @@ void PlayController::StopAutoPlay() {
 
 void PlayController::OnShowHint() {
     if (!screen_.IsGameAreaKnown() || ctx_.play.autoPlay || !readyForStep) return;
-    ScreenState state = screen_.BuildScreenState();
+    const ScreenState& state = screen_.BuildScreenState();
     display_.SetScreenState(state);
     UpdateStatistics(state);
-    ActionList list = engine_.Decide(state);
+    const ActionList& list = engine_.Decide(state);
     if (ctx_.play.solverBusy.load(std::memory_order_acquire)) Arm(kTimerHintSolver, kSolverPollMs);
     else display_.ShowHint(list);
 }
@@ -122,7 +122,7 @@ void PlayController::ScheduleHideToTray() { Arm(kTimerHideToTray, kHideToTrayDel
 void PlayController::MonitorStep() {
     PlayState& play = ctx_.play;
     if (!play.autoPlay) {
-        ScreenState state = screen_.BuildScreenState();
+        const ScreenState& state = screen_.BuildScreenState();
         UpdateStatistics(state);
         display_.SetScreenState(state);
         // The panel draws the solver's point when it comes.
@@ -136,7 +136,7 @@ void PlayController::MonitorStep() {
 
 void PlayController::PlayStep() {
     PlayState& play = ctx_.play;
-    ScreenState state = screen_.BuildScreenState();
+    const ScreenState& state = screen_.BuildScreenState();
     UpdateStatistics(state);
     display_.SetScreenState(state);
     if (!ctx_.settings.alwaysPlayAgain && ElementShown(state, StatePos::kPlayAgain)) {
@@ -144,7 +144,7 @@ void PlayController::PlayStep() {
         return;
     }
     readyForStep = false;
-    ActionList list = engine_.Decide(state);
+    const ActionList& list = engine_.Decide(state);
     if (play.solverBusy.load(std::memory_order_acquire)) {
         Arm(kTimerStepSolver, kSolverPollMs);
         return;
@@ -258,7 +258,7 @@ void PlayController::OnHintSolverTimer() {
     if (play.solverBusy.load(std::memory_order_acquire)) return;
     Kill(kTimerHintSolver);
     ActionList list{kActionTarget};
-    ScreenState state = screen_.BuildScreenState();
+    const ScreenState& state = screen_.BuildScreenState();
     if (play.targetX.load() > -1 && play.targetY.load() > -1) {
         display_.SetScreenState(state);
         display_.ShowHint(list);

@@ -2,11 +2,12 @@
 
 namespace tk {
 
-bool StatusLine::SetStatusText(int slot, const std::string& text, bool invalidate) {
+bool StatusLine::SetStatusText(int slot, std::string_view text, bool invalidate) {
     if (slot < 0 || slot >= kStatusSlotCount) return false;
-    if (texts_[size_t(slot)] != text) {
-        texts_[size_t(slot)] = text;
-        if (onChange) onChange(slot, text);
+    std::string& held = texts_[size_t(slot)];
+    if (held != text) {
+        held.assign(text);
+        if (onChange) onChange(slot, held);
     }
     if (invalidate) {
         ++invalidations_[size_t(slot)];

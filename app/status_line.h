@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tk {
 
@@ -24,7 +25,7 @@ public:
     // Copies text into the slot; with invalidate, the slot is announced
     // to onInvalidate so that its area is drawn again. A slot outside 0 to
     // 4 is refused: false, and nothing changes.
-    bool SetStatusText(int slot, const std::string& text, bool invalidate);
+    bool SetStatusText(int slot, std::string_view text, bool invalidate);
 
     const std::string& Text(int slot) const { return texts_.at(size_t(slot)); }
     // How many times a slot was announced for drawing.

@@ -62,9 +62,16 @@ bool Engine::Changed() {
     return changed;
 }
 
-ActionList Engine::Decide(ScreenState state) {
+const ActionList& Engine::Decide(const ScreenState& state) {
     if (state.size() < kSolverPositions)
         throw std::invalid_argument("screen state shorter than 19 positions");
+    const int32_t action = Choose(state);
+    decided_.clear();
+    if (action != kNoAction) decided_.push_back(action);
+    return decided_;
+}
+
+int32_t Engine::Choose(const ScreenState& state) {
     PlayState& play = play_;
     ReaderLists& reader = reader_;
 
@@ -80,7 +87,7 @@ ActionList Engine::Decide(ScreenState state) {
         if (state[i] == 'X') {
             screenAtSolve_.clear();
             ClearTarget();
-            return {int32_t(i)};
+            return int32_t(i);
         }
     }
 
@@ -88,7 +95,7 @@ ActionList Engine::Decide(ScreenState state) {
         if (picks->empty()) continue;
         SetTarget((*picks)[random_.Index(picks->size())]);
         targetFromPickList_ = true;
-        return {kActionTarget};
+        return kActionTarget;
     }
 
     auto& claimPoints = reader.ClaimPoints;
@@ -100,7 +107,7 @@ ActionList Engine::Decide(ScreenState state) {
         Point p;
         if (FirstOnSide(claimPoints, centre, left, p)) {
             SetTarget(p);  // the flag stays set: the next call claims again
-            return {kActionTarget};
+            return kActionTarget;
         }
         claimPoints.clear();
     }
@@ -114,7 +121,7 @@ ActionList Engine::Decide(ScreenState state) {
         play.claimRight.store(false, std::memory_order_relaxed);
     } else if (play.claimAny.load(std::memory_order_relaxed)) {
         SetTarget(claimPoints[random_.Index(claimPoints.size())]);
-        return {kActionTarget};
+        return kActionTarget;
     } else {
         restart = changed;
     }
@@ -163,15 +170,15 @@ void Engine::StartSolver() {
     }
 }
 
-ActionList Engine::AnswerFromTarget() const {
+int32_t Engine::AnswerFromTarget() const {
     // A running solver may have written one half of its point only.
-    if (SolverBusy()) return {};
+    if (SolverBusy()) return kNoAction;
     const Point target{play_.targetX.load(std::memory_order_relaxed),
                        play_.targetY.load(std::memory_order_relaxed)};
-    if (target.x > -1 && target.y > -1) return {kActionTarget};
-    if (target == kTargetDrawAgain) return {kActionDrawAgain};
-    if (target == kTargetFinishBar) return {kActionFinishBar};
-    return {};
+    if (target.x > -1 && target.y > -1) return kActionTarget;
+    if (target == kTargetDrawAgain) return kActionDrawAgain;
+    if (target == kTargetFinishBar) return kActionFinishBar;
+    return kNoAction;
 }
 
 }  // namespace tk

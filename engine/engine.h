@@ -2,6 +2,7 @@
 // next action, and runs the solver for the play screen in the background.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/actions.h"
@@ -30,8 +31,9 @@ public:
     // The next action for this screen state: an empty list or exactly one
     // code. May start the solver; then solverBusy is already set on return
     // and the list is empty. Throws std::invalid_argument, choosing
-    // nothing, when state is shorter than 19 positions.
-    ActionList Decide(ScreenState state);
+    // nothing, when state is shorter than 19 positions. The list stays
+    // valid until the next call.
+    const ActionList& Decide(const ScreenState& state);
 
     // Different lengths, or some pair at the same index differing in
     // number or wild (marked, onBoard and the point do not count).
@@ -44,13 +46,18 @@ private:
     // True when anything the solver looks at differs from its last start.
     bool Changed();
     void StartSolver();
-    ActionList AnswerFromTarget() const;
+    // Decide's choice: one action code, or kNoAction.
+    static constexpr int32_t kNoAction = INT32_MIN;
+    int32_t Choose(const ScreenState& state);
+    int32_t AnswerFromTarget() const;
 
     Platform& platform_;
     PlayState& play_;
     ReaderLists& reader_;
     const Settings& settings_;
     Random& random_;
+    // What the last Decide chose; its memory is reused.
+    ActionList decided_;
     // The target was chosen from a pick list, not by the solver or a claim.
     bool targetFromPickList_ = false;
     // What the last Decide that ran while the solver was idle saw.

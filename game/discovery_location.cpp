@@ -50,6 +50,7 @@ bool GameLocator::FindGame() {
     if (IsPrimaryButtonDown(platform_)) return d.gameFound;
 
     if (!FindGameWindow()) {
+        kindOf_ = pageOf_ = kNoWindow;
         d.chromeWindow = kNoWindow;
         d.sideBarSeen = false;
         gameOrigin_ = Point{0, 0};
@@ -70,8 +71,12 @@ bool GameLocator::FindGame() {
         play_.newWindowSettling = true;
         d.newWindowTick = p.TickCount();
     }
-    // The window's kind, read once for the whole call.
-    const BrowserKindInfo* kind = BrowserKindOf(p.WindowClassName(gameWindow_, 100));
+    // The window's kind, read once per window: a window keeps its class.
+    if (kindOf_ != gameWindow_) {
+        kind_ = BrowserKindOf(p.WindowClassName(gameWindow_, 100));
+        kindOf_ = gameWindow_;
+    }
+    const BrowserKindInfo* kind = kind_;
     PrepareBrowser(kind);
     d.previousWindow = gameWindow_;
 
@@ -123,7 +128,13 @@ void GameLocator::ResetZoom(const BrowserKindInfo* kind) {
 
 void GameLocator::SizeChromePage(const char* pageClass) {
     Platform& p = platform_;
-    WindowId page = FindChildWindowByClass(gameWindow_, pageClass, false);
+    // The page child is looked for again only when the window changed or
+    // the child went (the browser may make a new one).
+    if (pageOf_ != gameWindow_ || !p.IsWindow(page_)) {
+        page_ = FindChildWindowByClass(gameWindow_, pageClass, false);
+        pageOf_ = page_ == kNoWindow ? kNoWindow : gameWindow_;
+    }
+    const WindowId page = page_;
     if (page == kNoWindow) return;
     discovery_.chromeWindow = gameWindow_;
     Rect pageRect, windowRect;

@@ -14,13 +14,14 @@ GameScreen::GameScreen(const GameScreenDeps& d)
     locator_.SetOnLocated([this] { reader_.PlaceDetectorRects(); });
 }
 
-ScreenState GameScreen::BuildScreenState() {
-    if (!FindGame()) return BlankState();
+const ScreenState& GameScreen::BuildScreenState() {
+    static const ScreenState blank = BlankState();
+    if (!FindGame()) return blank;
     return ReadLocatedScreen(IsPrimaryButtonDown(platform_));
 }
 
-ScreenState GameScreen::ReadLocatedScreen(bool primaryButtonDown) {
-    ScreenState s = reader_.ReadLocatedScreen(primaryButtonDown);
+const ScreenState& GameScreen::ReadLocatedScreen(bool primaryButtonDown) {
+    const ScreenState& s = reader_.ReadLocatedScreen(primaryButtonDown);
     if (!primaryButtonDown && onReading) onReading(s);
     return s;
 }

@@ -70,13 +70,13 @@ public:
 
     // Finding the game, then the reading below; BlankState when the game
     // is not found.
-    ScreenState BuildScreenState();
+    const ScreenState& BuildScreenState();
     // 26 '.': what a pass that does not find the game returns.
     static ScreenState BlankState() { return ScreenReader::BlankState(); }
     // The pass once the game is located: with the primary button held
     // hands back the previous result, else reads the screen afresh and
     // hands the result to onReading.
-    ScreenState ReadLocatedScreen(bool primaryButtonDown);
+    const ScreenState& ReadLocatedScreen(bool primaryButtonDown);
     // Called at the end of every fresh reading with its result, for
     // diagnosis: the reader's lists are current when it runs.
     std::function<void(const ScreenState&)> onReading;

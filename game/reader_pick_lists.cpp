@@ -17,7 +17,8 @@ namespace {
 // from the centre of every picture searched this way.
 void SearchArea(const PixelSource& source, WindowId window, const Rect& area, int picture,
                 int tolerance, std::vector<Point>& hits) {
-    Bitmap capture;
+    // Found instances are spoilt in this copy; its memory is reused.
+    thread_local Bitmap capture;
     CaptureArea(source, window, area.left, area.top, area.right, area.bottom, capture, false);
     Point p;
     while (FindImageInBitmap(capture, picture, tolerance, p)) {

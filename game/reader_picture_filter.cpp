@@ -46,51 +46,18 @@ void MarkCells(std::vector<uint8_t>& cells, const uint8_t* bgr, int tolerance) {
 
 int FamilyOf(ColorWord c) { return ((BlueOf(c) >> 6) * 4 + (GreenOf(c) >> 6)) * 4 + (RedOf(c) >> 6); }
 
-// For every placement of a w×h window: how many area pixels under it are
-// close (on the grid) to one of the given colours. The area comes as the
-// grid cell of each pixel, rows from the top.
-class WindowCounts {
-public:
-    WindowCounts(const std::vector<uint16_t>& areaCells, int W, int H,
-                 std::vector<ColorWord> colours, int tolerance, int w, int h)
-        : W_(W), w_(w), h_(h), sums_(size_t(W + 1) * (H + 1), 0) {
-        std::sort(colours.begin(), colours.end());
-        colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
-        std::vector<uint8_t> cells(size_t(kLevels) * kLevels * kLevels, 0);
-        for (ColorWord c : colours) {
-            const uint8_t bgr[3] = {BlueOf(c), GreenOf(c), RedOf(c)};
-            MarkCells(cells, bgr, tolerance);
-        }
-        for (int y = 0; y < H; ++y) {
-            const uint16_t* row = areaCells.data() + size_t(y) * W;
-            const int* above = sums_.data() + size_t(y) * (W + 1);
-            int* here = sums_.data() + size_t(y + 1) * (W + 1);
-            int run = 0;
-            for (int x = 0; x < W; ++x) {
-                run += cells[row[x]];
-                here[x + 1] = above[x + 1] + run;
-            }
-        }
-    }
-    // The window with its top-left pixel at (x, y).
-    int At(int x, int y) const {
-        return S(x + w_, y + h_) - S(x, y + h_) - S(x + w_, y) + S(x, y);
-    }
-
-private:
-    int S(int x, int y) const { return sums_[size_t(y) * (W_ + 1) + x]; }
-    int W_, w_, h_;
-    std::vector<int> sums_;  // close pixels above and left of (x, y)
-};
+// The sum of a w×h window with its top-left pixel at (x, y), from a table
+// of sums of W + 1 columns.
+int WindowSum(const std::vector<int>& sums, int W, int x, int y, int w, int h) {
+    auto S = [&](int sx, int sy) { return sums[size_t(sy) * (W + 1) + sx]; };
+    return S(x + w, y + h) - S(x, y + h) - S(x + w, y) + S(x, y);
+}
 
 }  // namespace
 
-std::vector<Rect> PlacesThatMayHold(const Bitmap& area, const Bitmap& picture, int tolerance,
-                                    int allowed) {
-    const int w = picture.Width(), h = picture.Height();
-    const int W = area.Width(), H = area.Height();
-    const std::vector<Rect> whole{Rect{0, 0, W - 1, H - 1}};
-    if (picture.Empty() || area.Empty() || w > W || h > H || tolerance < 0) return whole;
+PictureFilter::PictureFilter(const Bitmap& picture, int tolerance, int allowed)
+    : w_(picture.Width()), h_(picture.Height()) {
+    if (picture.Empty() || tolerance < 0) return;
 
     // The telling pixels, and among them the largest family of alike
     // colours (same cell of a 4-level grid). Misses may all fall in one
@@ -98,8 +65,8 @@ std::vector<Rect> PlacesThatMayHold(const Bitmap& area, const Bitmap& picture, i
     const ColorWord ground = CommonestColour(picture);
     std::vector<ColorWord> telling;
     std::unordered_map<int, int> families;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
             const uint8_t* px = picture.Row(y) + 3 * x;
             if (WithinTolerance(px, ground, 2 * tolerance)) continue;
             telling.push_back(RgbOf(px[2], px[1], px[0]));
@@ -109,30 +76,69 @@ std::vector<Rect> PlacesThatMayHold(const Bitmap& area, const Bitmap& picture, i
     for (auto [f, n] : families)
         if (n > familySize || (n == familySize && f < family)) family = f, familySize = n;
 
-    const int need = int(telling.size()) - allowed;
-    if (need <= 0) return whole;
-    std::vector<uint16_t> areaCells(size_t(W) * H);
+    need_ = int(telling.size()) - allowed;
+    if (need_ <= 0) return;
+    usable_ = true;
+    needAlike_ = familySize - allowed;
+    all_.assign(size_t(kLevels) * kLevels * kLevels, 0);
+    alike_.assign(all_.size(), 0);
+    for (ColorWord c : telling) {
+        const uint8_t bgr[3] = {BlueOf(c), GreenOf(c), RedOf(c)};
+        MarkCells(all_, bgr, tolerance);
+        if (needAlike_ > 0 && FamilyOf(c) == family) MarkCells(alike_, bgr, tolerance);
+    }
+}
+
+void PictureFilter::CountWindows(const std::vector<uint8_t>& marked, int W, int H,
+                                 std::vector<int>& sums) const {
+    sums.assign(size_t(W + 1) * (H + 1), 0);
+    for (int y = 0; y < H; ++y) {
+        const uint16_t* row = areaCells_.data() + size_t(y) * W;
+        const int* above = sums.data() + size_t(y) * (W + 1);
+        int* here = sums.data() + size_t(y + 1) * (W + 1);
+        int run = 0;
+        for (int x = 0; x < W; ++x) {
+            run += marked[row[x]];
+            here[x + 1] = above[x + 1] + run;
+        }
+    }
+}
+
+const std::vector<Rect>& PictureFilter::Places(const Bitmap& area) {
+    const int W = area.Width(), H = area.Height();
+    parts_.clear();
+    if (!usable_ || area.Empty() || w_ > W || h_ > H) {
+        parts_.push_back(Rect{0, 0, W - 1, H - 1});
+        return parts_;
+    }
+    // No window can hold more close pixels than the whole area: mostly the
+    // picture is not there and the area alone rules it out.
+    areaCells_.resize(size_t(W) * H);
+    int closeToAll = 0, closeToAlike = 0;
     for (int y = 0; y < H; ++y) {
         const uint8_t* row = area.Row(y);
-        for (int x = 0; x < W; ++x) areaCells[size_t(y) * W + x] = uint16_t(CellOf(row + 3 * x));
+        uint16_t* cells = areaCells_.data() + size_t(y) * W;
+        for (int x = 0; x < W; ++x) {
+            const int cell = CellOf(row + 3 * x);
+            cells[x] = uint16_t(cell);
+            closeToAll += all_[size_t(cell)];
+            closeToAlike += alike_[size_t(cell)];
+        }
     }
-    const WindowCounts all(areaCells, W, H, telling, tolerance, w, h);
-    const int needAlike = familySize - allowed;
-    std::vector<ColorWord> members;
-    for (ColorWord c : telling)
-        if (needAlike > 0 && FamilyOf(c) == family) members.push_back(c);
-    const WindowCounts alike(areaCells, W, H, members, tolerance, w, h);
+    if (closeToAll < need_ || (needAlike_ > 0 && closeToAlike < needAlike_)) return parts_;
+    CountWindows(all_, W, H, allSums_);
+    if (needAlike_ > 0) CountWindows(alike_, W, H, alikeSums_);
     auto mayMatch = [&](int x, int y) {
-        return all.At(x, y) >= need && (needAlike <= 0 || alike.At(x, y) >= needAlike);
+        return WindowSum(allSums_, W, x, y, w_, h_) >= need_ &&
+               (needAlike_ <= 0 || WindowSum(alikeSums_, W, x, y, w_, h_) >= needAlike_);
     };
 
     // Runs of placement rows that have a placement able to match, each
     // with the span of its columns.
-    std::vector<Rect> parts;
     bool open = false;
-    for (int y = 0; y + h <= H; ++y) {
+    for (int y = 0; y + h_ <= H; ++y) {
         int first = -1, last = -1;
-        for (int x = 0; x + w <= W; ++x)
+        for (int x = 0; x + w_ <= W; ++x)
             if (mayMatch(x, y)) {
                 if (first < 0) first = x;
                 last = x;
@@ -141,14 +147,20 @@ std::vector<Rect> PlacesThatMayHold(const Bitmap& area, const Bitmap& picture, i
             open = false;
             continue;
         }
-        if (!open) parts.push_back(Rect{first, y, last + w - 1, y + h - 1});
-        Rect& r = parts.back();
+        if (!open) parts_.push_back(Rect{first, y, last + w_ - 1, y + h_ - 1});
+        Rect& r = parts_.back();
         r.left = std::min(r.left, first);
-        r.right = std::max(r.right, last + w - 1);
-        r.bottom = y + h - 1;
+        r.right = std::max(r.right, last + w_ - 1);
+        r.bottom = y + h_ - 1;
         open = true;
     }
-    return parts;
+    return parts_;
+}
+
+std::vector<Rect> PlacesThatMayHold(const Bitmap& area, const Bitmap& picture, int tolerance,
+                                    int allowed) {
+    PictureFilter filter(picture, tolerance, allowed);
+    return filter.Places(area);
 }
 
 }  // namespace tk

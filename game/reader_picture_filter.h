@@ -14,12 +14,39 @@
 // whole area holds one.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/bitmap.h"
 #include "core/types.h"
 
 namespace tk {
+
+// The test made for one picture, tolerance and allowance, kept to be
+// applied to area after area; its buffers are reused, so that a warm
+// filter allocates nothing.
+class PictureFilter {
+public:
+    PictureFilter(const Bitmap& picture, int tolerance, int allowed);
+
+    // As PlacesThatMayHold; the list stays valid until the next call.
+    const std::vector<Rect>& Places(const Bitmap& area);
+
+private:
+    // Per placement of the picture: the area pixels under it that fall in
+    // a marked grid cell, from a table of sums made for the area.
+    void CountWindows(const std::vector<uint8_t>& marked, int W, int H, std::vector<int>& sums) const;
+
+    int w_ = 0, h_ = 0;
+    bool usable_ = false;     // the picture tells enough to filter at all
+    int need_ = 0;            // telling pixels a match must have close
+    int needAlike_ = 0;       // of them, in the largest family
+    std::vector<uint8_t> all_;    // grid cells close to a telling colour
+    std::vector<uint8_t> alike_;  // those close to one of the family's
+    std::vector<uint16_t> areaCells_;
+    std::vector<int> allSums_, alikeSums_;
+    std::vector<Rect> parts_;
+};
 
 // Parts of the area (area coordinates, inclusive), top to bottom, that
 // together cover every placement able to match; none when no placement

@@ -30,6 +30,15 @@ mainType BoardRecord(const PixelSource& source, WindowId window, const Rect& r, 
 
 }  // namespace
 
+PictureFilter& ScreenReader::SideFilter(int picture) {
+    for (auto& [id, filter] : sideFilters_)
+        if (id == picture) return filter;
+    const Bitmap& tmpl = ResourcePicture(picture);
+    const int allowed = AllowedMismatches(kSideAreaPercent, tmpl.Width(), tmpl.Height());
+    sideFilters_.emplace_back(picture, PictureFilter(tmpl, kSideAreaTolerance, allowed));
+    return sideFilters_.back().second;
+}
+
 void ScreenReader::ReadBalls() {
     reader_.Board.clear();
     for (const OriginPoint& shift : kBallShifts) {
@@ -99,14 +108,11 @@ void ScreenReader::ReadGoals() {
     // The side areas are large: each picture is searched only over the
     // part of the area where it may match, mostly none of it.
     auto found = [&](const Rect& area, const std::array<int, 2>& pictures) {
-        Bitmap capture;
+        Bitmap& capture = sideCapture_;
         CaptureArea(Pixels(), GameWindow(), area.left, area.top, area.right, area.bottom, capture,
                     false);
         for (int picture : pictures) {
-            Bitmap tmpl;
-            LoadResourceBitmap(picture, tmpl);
-            const int allowed = AllowedMismatches(kSideAreaPercent, tmpl.Width(), tmpl.Height());
-            for (const Rect& part : PlacesThatMayHold(capture, tmpl, kSideAreaTolerance, allowed)) {
+            for (const Rect& part : SideFilter(picture).Places(capture)) {
                 Point hit;
                 if (FindImageApprox(Pixels(), GameWindow(), picture, kSideAreaTolerance, hit,
                                     area.left + part.left,

@@ -31,14 +31,14 @@ ScreenReader::ScreenReader(const GameLocator& locator, PlayState& play, const Se
 
 ScreenState ScreenReader::BlankState() { return ScreenState(kScreenStateLength, '.'); }
 
-ScreenState ScreenReader::ReadLocatedScreen(bool primaryButtonDown) {
-    if (workingState_.empty()) workingState_ = BlankState();
+const ScreenState& ScreenReader::ReadLocatedScreen(bool primaryButtonDown) {
+    if (workingState_.empty()) workingState_.assign(kScreenStateLength, '.');
     if (primaryButtonDown) return workingState_;
     return ReadScreen();
 }
 
-ScreenState ScreenReader::ReadScreen() {
-    workingState_ = BlankState();
+const ScreenState& ScreenReader::ReadScreen() {
+    workingState_.assign(kScreenStateLength, '.');
     // The pyramid, the dialogs, the play screen and the site interstitial
     // have a programme; on the others (the intro, the loading site)
     // nothing is looked for and only the lists are emptied.
@@ -100,7 +100,6 @@ void ScreenReader::CaptureElementImages(const ScreenState& state) {
 
 void ScreenReader::SetDisplayPicture(const Rect& r) {
     pictures_.DisplayPictureRect = r;
-    pictures_.DisplayPicture = Bitmap();
     CaptureArea(Pixels(), GameWindow(), r.left, r.top, r.right, r.bottom, pictures_.DisplayPicture,
                 false);
 }

@@ -9,12 +9,15 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "core/game_records.h"
 #include "core/play_state.h"
 #include "core/types.h"
 #include "diag/debug_log.h"
 #include "game/game_locator.h"
+#include "game/reader_picture_filter.h"
 #include "game/screen_pictures.h"
 #include "settings/settings.h"
 #include "textrecog/glyph_dump_state.h"
@@ -42,10 +45,10 @@ public:
     // origin and the stored snapshot are current): makes the working
     // state on first use; with the primary button held hands back the
     // previous result, else reads the screen afresh.
-    ScreenState ReadLocatedScreen(bool primaryButtonDown);
+    const ScreenState& ReadLocatedScreen(bool primaryButtonDown);
     // Resets the working state, runs the programme of the screen kind and
     // captures the images of elements seen for the first time.
-    ScreenState ReadScreen();
+    const ScreenState& ReadScreen();
     // Puts the detector rectangles and the board centre where the game
     // at the locator's origin draws them.
     void PlaceDetectorRects();
@@ -73,6 +76,8 @@ private:
     void ReadGoals();
     // The region of the game the hint panel shows.
     void SetDisplayPicture(const Rect& r);
+    // The narrowing test of a side area's picture, made on first use.
+    PictureFilter& SideFilter(int picture);
 
     PixelSource Pixels() const { return locator_.Pixels(); }
     WindowId GameWindow() const { return locator_.GameWindow(); }
@@ -87,6 +92,9 @@ private:
     DetectorRectTable detectorRects_;
     // The working state; empty until the first pass that located the game.
     ScreenState workingState_;
+    // Reused between passes.
+    Bitmap sideCapture_;
+    std::vector<std::pair<int, PictureFilter>> sideFilters_;
 };
 
 }  // namespace tk

@@ -7,30 +7,50 @@
 
 namespace tk {
 
-int CountColor(const PixelSource& source, WindowId window, ColorWord colour, int left, int top,
-               int right, int bottom, int tolerance) {
-    Bitmap capture;
-    CaptureArea(source, window, left, top, right, bottom, capture, false);
-    return CountColorInBitmap(capture, colour, tolerance);
-}
+namespace {
 
-int CountColorInBitmap(const Bitmap& bitmap, ColorWord colour, int tolerance) {
-    if (tolerance < 0) return 0;
+// Pixels of the area (inclusive) within tolerance of the colour; pixels
+// of the area outside the picture count as black, as in a copy of it.
+int CountInArea(const Bitmap& bitmap, const Rect& area, ColorWord colour, int tolerance) {
+    if (tolerance < 0 || area.right < area.left || area.bottom < area.top) return 0;
     int lo[3], span[3];
     const int ch[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
     for (int i = 0; i < 3; ++i) {
         lo[i] = std::max(ch[i] - tolerance, 0);
         span[i] = std::min(ch[i] + tolerance, 255) - lo[i];
     }
-    int count = 0;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const uint8_t* p = bitmap.Row(y);
-        for (int x = 0; x < bitmap.Width(); ++x, p += 3)
-            count += unsigned(p[0] - lo[0]) <= unsigned(span[0]) &&
-                     unsigned(p[1] - lo[1]) <= unsigned(span[1]) &&
-                     unsigned(p[2] - lo[2]) <= unsigned(span[2]);
+    const int x0 = std::max(area.left, 0), x1 = std::min(area.right, bitmap.Width() - 1);
+    const int y0 = std::max(area.top, 0), y1 = std::min(area.bottom, bitmap.Height() - 1);
+    int count = 0, inside = 0;
+    if (x0 <= x1 && y0 <= y1) {
+        inside = (x1 - x0 + 1) * (y1 - y0 + 1);
+        for (int y = y0; y <= y1; ++y) {
+            const uint8_t* p = bitmap.Row(y) + 3 * x0;
+            for (int x = x0; x <= x1; ++x, p += 3)
+                count += unsigned(p[0] - lo[0]) <= unsigned(span[0]) &&
+                         unsigned(p[1] - lo[1]) <= unsigned(span[1]) &&
+                         unsigned(p[2] - lo[2]) <= unsigned(span[2]);
+        }
     }
+    const bool blackCounts = lo[0] == 0 && lo[1] == 0 && lo[2] == 0;
+    if (blackCounts) count += area.Width() * area.Height() - inside;
     return count;
+}
+
+}  // namespace
+
+int CountColor(const PixelSource& source, WindowId window, ColorWord colour, int left, int top,
+               int right, int bottom, int tolerance) {
+    if (window != source.platform.DesktopWindow())
+        return CountInArea(source.snapshot, Rect{left, top, right, bottom}, colour, tolerance);
+    Bitmap capture;
+    CaptureArea(source, window, left, top, right, bottom, capture, false);
+    return CountColorInBitmap(capture, colour, tolerance);
+}
+
+int CountColorInBitmap(const Bitmap& bitmap, ColorWord colour, int tolerance) {
+    return CountInArea(bitmap, Rect{0, 0, bitmap.Width() - 1, bitmap.Height() - 1}, colour,
+                       tolerance);
 }
 
 bool FindColorPixel(const Bitmap& bitmap, ColorWord colour, int tolerance, Point& point, int left,
@@ -73,15 +93,30 @@ bool FindColorPixel(const Bitmap& bitmap, ColorWord colour, int tolerance, Point
 }
 
 bool IsolateColor(const Bitmap& source, ColorWord a, ColorWord b, Bitmap& out, int tolerance) {
-    Bitmap result(source.Width(), source.Height());
+    if (&out == &source) {
+        Bitmap result;
+        const bool any = IsolateColor(source, a, b, result, tolerance);
+        out = std::move(result);
+        return any;
+    }
+    Bitmap& result = out;  // its memory is reused
+    result.SetSize(source.Width(), source.Height());  // every pixel is written below
     const uint8_t A[3] = {BlueOf(a), GreenOf(a), RedOf(a)};
     const uint8_t B[3] = {BlueOf(b), GreenOf(b), RedOf(b)};
+    // Within tolerance of a: each channel in [lo, lo + span].
+    unsigned lo[3], span[3];
+    for (int i = 0; i < 3; ++i) {
+        const int l = std::max(int(A[i]) - tolerance, 0), h = std::min(int(A[i]) + tolerance, 255);
+        lo[i] = unsigned(l);
+        span[i] = tolerance < 0 ? 0 : unsigned(h - l);
+    }
     int count = 0;
     for (int y = 0; y < source.Height(); ++y) {
         const uint8_t* s = source.Row(y);
         uint8_t* d = result.Row(y);
         for (int x = 0; x < source.Width(); ++x, s += 3, d += 3) {
-            bool in = WithinTolerance(s, a, tolerance);
+            const bool in = tolerance >= 0 && unsigned(s[0]) - lo[0] <= span[0] &&
+                            unsigned(s[1]) - lo[1] <= span[1] && unsigned(s[2]) - lo[2] <= span[2];
             count += in;
             const uint8_t* c = in ? A : B;
             d[0] = c[0];
@@ -89,7 +124,6 @@ bool IsolateColor(const Bitmap& source, ColorWord a, ColorWord b, Bitmap& out, i
             d[2] = c[2];
         }
     }
-    out = std::move(result);
     return count > 0;
 }
 

@@ -30,6 +30,33 @@ TEST(CountColor, CountsInsideTheStoredSnapshotRectangle) {
     EXPECT_EQ(CountColor(ctx.Pixels(), game, Rgb(0xEA211F), 0, 0, 3, 3, 0), 4);
 }
 
+// The count is taken in the snapshot itself, without a copy of the area;
+// the part of an area beyond the snapshot reads black, as a copy of it
+// would.
+TEST(CountColor, AnAreaPastTheSnapshotCountsItsOutsideAsBlack) {
+    sim::SimPlatform platform(1, 1);
+    Context ctx(platform);
+    WindowId game = platform.AddWindow(Rect{0, 0, 10, 10});
+    ctx.storedCapture = Bitmap(10, 10);
+    ctx.storedCapture.Fill(Rgb(0x0A0A0A));
+    ctx.storedCapture.FillRect(Rect{8, 8, 9, 9}, Rgb(0xEA211F));
+    struct Case { Rect area; ColorWord colour; int tolerance, want; } cases[] = {
+        {{8, 8, 12, 12}, Rgb(0xEA211F), 0, 4},     // 25 pixels, 21 outside
+        {{8, 8, 12, 12}, Rgb(0x000000), 0, 21},    // the outside is black
+        {{8, 8, 12, 12}, Rgb(0x000000), 10, 21},   // the red inside is far from black
+        {{-2, -2, 1, 1}, Rgb(0x0A0A0A), 0, 4},
+        {{-2, -2, 1, 1}, Rgb(0x050505), 5, 16},    // both black and 0x0A within 5
+        {{20, 20, 22, 22}, Rgb(0x000000), 0, 9},   // wholly outside
+        {{5, 5, 4, 4}, Rgb(0x0A0A0A), 0, 0},       // an empty area
+        {{0, 0, 9, 9}, Rgb(0x0A0A0A), -1, 0},      // a negative tolerance matches nothing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CountColor(ctx.Pixels(), game, c.colour, c.area.left, c.area.top, c.area.right,
+                             c.area.bottom, c.tolerance),
+                  c.want)
+            << c.area.left << "," << c.area.top << " " << c.tolerance;
+}
+
 class FindColorPixelTest : public ::testing::Test {
 protected:
     // Ink at (5,1), (2,3), (7,3) and (2,6) of a 10 x 8 picture.

@@ -7,6 +7,13 @@ namespace tk {
 
 GlyphCode BuildGlyphCode(const Bitmap& glyph, ColorWord background) {
     GlyphCode code;
+    BuildGlyphCode(glyph, background, code);
+    return code;
+}
+
+void BuildGlyphCode(const Bitmap& glyph, ColorWord background, GlyphCode& code) {
+    code.runs.clear();
+    code.inkTotal = 0;
     const uint8_t b = BlueOf(background), g = GreenOf(background), r = RedOf(background);
     const int w = glyph.Width();
     code.runs.reserve(size_t(glyph.Height()) * 6 + 1);
@@ -31,7 +38,6 @@ GlyphCode BuildGlyphCode(const Bitmap& glyph, ColorWord background) {
         code.runs.push_back(0);
     }
     code.runs.push_back(-1);
-    return code;
 }
 
 namespace {

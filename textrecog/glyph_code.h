@@ -22,6 +22,8 @@ struct GlyphCode {
 };
 
 GlyphCode BuildGlyphCode(const Bitmap& glyph, ColorWord background);
+// The same into a code whose memory is reused.
+void BuildGlyphCode(const Bitmap& glyph, ColorWord background, GlyphCode& code);
 
 // Rows are paired from the top; overlap counts the positions that are ink
 // in both rows of a pair, d is the larger of the two ink totals, and the

@@ -74,8 +74,10 @@ char TextRecog::ClassifyGlyph(const Bitmap& glyph, ColorWord /*ink*/, ColorWord 
                               int /*tolerance*/, bool dump) {
     const GlyphFont* font = CurrentFont();
     if (!font) return '.';  // a font the table does not know reads nothing
-    const GlyphCode code = BuildGlyphCode(glyph, background);
-    std::vector<uint64_t> rows;
+    GlyphCode& code = code_;
+    BuildGlyphCode(glyph, background, code);
+    std::vector<uint64_t>& rows = rows_;
+    rows.clear();
     const bool masked = GlyphRowMasks(code.runs.data(), rows);
     const int minimum = dump ? 100 : font->threshold;
     int bestScore = 0;
@@ -101,16 +103,12 @@ char TextRecog::ClassifyGlyph(const Bitmap& glyph, ColorWord /*ink*/, ColorWord 
 std::string TextRecog::ReadText(std::string& out, int left, int top, int right, int bottom,
                                 ColorWord a, ColorWord b, bool dump, int tolerance, int gap,
                                 bool trim, bool invert) {
-    const std::string prefix = DumpPrefix();
     const Rect area{left, top, right, bottom};
     const int H = area.Height();
 
-    Bitmap picture;
-    {
-        Bitmap capture;
-        CaptureArea(source_, window_, left, top, right, bottom, capture, false);
-        IsolateColor(capture, a, b, picture, tolerance);
-    }
+    Bitmap& picture = picture_;
+    CaptureArea(source_, window_, left, top, right, bottom, capture_, false);
+    IsolateColor(capture_, a, b, picture, tolerance);
     const ColorWord ink = invert ? b : a;
     const ColorWord paper = invert ? a : b;
 
@@ -132,10 +130,10 @@ std::string TextRecog::ReadText(std::string& out, int left, int top, int right, 
                 bRow = last.y;
             }
         }
-        Bitmap glyph;
+        Bitmap& glyph = glyph_;
         CopyBitmapArea(picture, s, t, e, bRow, glyph);
         char c = ClassifyGlyph(glyph, ink, paper, tolerance, dump);
-        if (c == '.' && dump) DumpUnknownGlyph(glyph, ink, paper, tolerance, prefix);
+        if (c == '.' && dump) DumpUnknownGlyph(glyph, ink, paper, tolerance, DumpPrefix());
         out += c;
 
         // Never step back onto the glyph just read, whatever the gap.

@@ -17,6 +17,7 @@
 #include "core/types.h"
 #include "diag/debug_log.h"
 #include "imaging/capture.h"
+#include "textrecog/glyph_code.h"
 #include "textrecog/glyph_dump_state.h"
 #include "textrecog/glyph_font.h"
 
@@ -84,6 +85,10 @@ private:
     WindowId window_ = kNoWindow;
     int fontId_ = 0;
     std::vector<GlyphFont> fonts_;  // sections indexed so far
+    // Reused from read to read.
+    Bitmap capture_, picture_, glyph_;
+    GlyphCode code_;
+    std::vector<uint64_t> rows_;
 };
 
 }  // namespace tk

@@ -209,7 +209,7 @@ bool Win32Platform::CopyScreen(int left, int top, int right, int bottom, Bitmap&
 
 bool Win32Platform::CopyScreenArea(int left, int top, int right, int bottom, Bitmap& out) {
     int w = right - left + 1, h = bottom - top + 1;
-    out = Bitmap(w, h);
+    out.Reset(w, h);
     if (out.Empty()) return false;
     HDC screen = GetDC(nullptr);
     if (!screen) return false;

@@ -597,7 +597,7 @@ uint32_t X11Platform::SendKeyInput(int virtualKey, bool keyUp) {
 
 bool X11Platform::CopyScreen(int left, int top, int right, int bottom, Bitmap& out) {
     const int width = std::max(0, right - left + 1), height = std::max(0, bottom - top + 1);
-    out = Bitmap(width, height);  // black where the screen does not reach
+    out.Reset(width, height);  // black where the screen does not reach
     if (!Connected() || width == 0 || height == 0) return false;
     Display* d = x_->display;
     const int sw = DisplayWidth(d, x_->screen), sh = DisplayHeight(d, x_->screen);
