@@ -131,11 +131,27 @@ void SimPlatform::SetTimerHandler(WindowId window, std::function<void(uint32_t i
 bool SimPlatform::SetTimer(WindowId window, uint32_t id, uint32_t ms) {
     if (!windows_.count(window)) return false;
     uint32_t interval = std::clamp(ms, kTimerMinimum, kTimerMaximum);
-    timers_[{window, id}] = Timer{now_ + interval, ++seq_, interval};
+    const Timer timer{now_ + interval, ++seq_, interval};
+    auto it = timers_.find({window, id});
+    if (it != timers_.end()) {
+        it->second = timer;
+    } else if (spareTimer_) {
+        spareTimer_.key() = {window, id};
+        spareTimer_.mapped() = timer;
+        timers_.insert(std::move(spareTimer_));
+        spareTimer_ = {};
+    } else {
+        timers_.emplace(std::make_pair(window, id), timer);
+    }
     return true;
 }
 
-bool SimPlatform::KillTimer(WindowId window, uint32_t id) { return timers_.erase({window, id}) != 0; }
+bool SimPlatform::KillTimer(WindowId window, uint32_t id) {
+    auto node = timers_.extract({window, id});
+    if (!node) return false;
+    spareTimer_ = std::move(node);
+    return true;
+}
 
 bool SimPlatform::TimerArmed(WindowId window, uint32_t id) const {
     return timers_.count({window, id}) != 0;

@@ -103,7 +103,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, Rect clip) const {
     Rect r = Intersect(w.rect, clip);
     if (r.left >= r.right || r.top >= r.bottom) return;
-    Bitmap canvas(w.Width(), w.Height());
+    Bitmap& canvas = w.canvas;
+    canvas.SetSize(w.Width(), w.Height());
     canvas.Fill(w.fill);
     if (!w.content.Empty()) Blit(w.content, 0, 0, canvas, 0, 0, canvas.Width(), canvas.Height());
     if (w.paint) w.paint(canvas);
@@ -166,8 +167,12 @@ Bitmap SimPlatform::ComposeScreen() const {
 // A capture sees the windows as they paint themselves; the program's
 // outlines are gone by then, as the windows repaint over them.
 bool SimPlatform::CopyScreen(int left, int top, int right, int bottom, Bitmap& out) {
-    out = Bitmap(right - left + 1, bottom - top + 1);
-    if (captureFails_ || out.Empty()) return false;
+    if (captureFails_) {
+        out.Reset(right - left + 1, bottom - top + 1);
+        return false;
+    }
+    out.SetSize(right - left + 1, bottom - top + 1);  // composed over in full
+    if (out.Empty()) return false;
     Compose(out, left, top);
     return true;
 }

@@ -96,6 +96,8 @@ struct SimWindow {
     std::function<void()> onSize;                   // after the size changed
     std::function<void()> onClose;                  // just before it is destroyed
     std::vector<WindowId> children;                 // creation order, last on top
+    // Where the screen compositions paint the window, kept between them.
+    mutable Bitmap canvas;
 
     int Width() const { return rect.right - rect.left; }
     int Height() const { return rect.bottom - rect.top; }
@@ -307,6 +309,9 @@ private:
     bool threadStartFails_ = false;
     bool realThreads_ = false;
     std::map<std::pair<WindowId, uint32_t>, Timer> timers_;
+    // The node of the timer killed last, reused by the next one set: a
+    // timer killed and set again each tick costs no allocation.
+    decltype(timers_)::node_type spareTimer_;
     std::map<WindowId, std::function<void(uint32_t)>> timerHandlers_;
 };
 

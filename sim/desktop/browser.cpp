@@ -128,13 +128,15 @@ void SimBrowser::PaintPage(Bitmap& canvas, int x, int y) {
         if (painter_) painter_(canvas);
         return;
     }
-    Bitmap page(w, h);
+    Bitmap& page = page_;
+    page.SetSize(w, h);
     page.Fill(Rgb(0xFFFFFF));
     if (painter_) {
         if (zoom_ == 100) {
             painter_(page);
         } else {
-            Bitmap logical(std::max(1, w * 100 / zoom_), std::max(1, h * 100 / zoom_));
+            Bitmap& logical = logical_;
+            logical.SetSize(std::max(1, w * 100 / zoom_), std::max(1, h * 100 / zoom_));
             logical.Fill(Rgb(0xFFFFFF));
             painter_(logical);
             ScaleBilinear(logical, page);

@@ -81,7 +81,8 @@ private:
     bool open_ = true;
     int zoom_ = 100;
     int zoomResets_ = 0;
-    Bitmap frame_;  // the frame as last drawn, redrawn when the size changes
+    Bitmap frame_;
+    Bitmap page_, logical_;  // the page's pictures, reused from paint to paint  // the frame as last drawn, redrawn when the size changes
     PagePainter painter_;
     PageMouse pageMouse_;
 };

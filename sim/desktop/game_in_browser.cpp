@@ -9,10 +9,10 @@ GameInBrowser::GameInBrowser(sim::SimPlatform& desktop, SimBrowser& browser, sim
     : desktop_(desktop), browser_(browser), game_(game), noiseSeed_(noiseSeed), gameTime_(desktop.Now()) {
     browser_.SetPagePainter([this](Bitmap& page) {
         CatchUp();
-        std::string key = game_.VisualKey();
-        if (shown_.Empty() || key != shownKey_) {
-            shown_ = painter_.Paint(game_, noiseSeed_++);
-            shownKey_ = std::move(key);
+        game_.VisualKey(key_);
+        if (shown_.Empty() || key_ != shownKey_) {
+            painter_.PaintInto(shown_, game_, noiseSeed_++);
+            shownKey_.swap(key_);
         }
         simgame::Paste(page, shown_, 0, 0);
     });

@@ -40,6 +40,7 @@ private:
     // The page as last painted, and the game's look it shows.
     Bitmap shown_;
     std::string shownKey_;
+    std::string key_;  // the key of the moment being painted
 };
 
 }  // namespace tk::simdesk

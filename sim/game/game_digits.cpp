@@ -32,14 +32,21 @@ const char* Pattern(char ch) {
 // One of the font's masks of ch that fits the field, chosen at random
 // (the smallest one when none fits).
 const DigitMask* ChooseMask(int font, char ch, int maxWidth, int maxHeight, Random& rng) {
-    std::vector<const DigitMask*> fitting;
+    auto fits = [&](const DigitMask& m) {
+        return m.font == font && m.ch == ch && m.width <= maxWidth && m.height <= maxHeight;
+    };
     const DigitMask* smallest = nullptr;
+    size_t fitting = 0;
     for (const DigitMask& m : DigitMasks()) {
         if (m.font != font || m.ch != ch) continue;
         if (!smallest || m.height < smallest->height) smallest = &m;
-        if (m.width <= maxWidth && m.height <= maxHeight) fitting.push_back(&m);
+        fitting += fits(m);
     }
-    return fitting.empty() ? smallest : fitting[rng.Index(fitting.size())];
+    if (fitting == 0) return smallest;
+    size_t pick = rng.Index(fitting);
+    for (const DigitMask& m : DigitMasks())
+        if (fits(m) && pick-- == 0) return &m;
+    return smallest;
 }
 
 // About the middle of the field, a pixel either way, keeping a blank

@@ -460,6 +460,12 @@ void Put(std::string& key, const T& value) {
 
 std::string LottoGame::VisualKey() const {
     std::string key;
+    VisualKey(key);
+    return key;
+}
+
+void LottoGame::VisualKey(std::string& key) const {
+    key.clear();
     key.reserve(512);
     Put(key, screen_);
     Put(key, pointer_);
@@ -489,7 +495,6 @@ std::string LottoGame::VisualKey() const {
     Put(key, pickDone_);
     Put(key, site_);
     if (screen_ == LottoScreen::kSiteLoading) Put(key, int(now_ / 125 % 8));
-    return key;
 }
 
 }  // namespace tk::simgame

@@ -129,6 +129,8 @@ public:
     // the same key look the same (time shows only as animations running
     // or not, and as the loading spinner's step).
     std::string VisualKey() const;
+    // The same into a string whose memory is reused.
+    void VisualKey(std::string& key) const;
 
     // Puts the game straight onto a screen with a state typical of it,
     // for pictures and tests (the rules then go on from there).

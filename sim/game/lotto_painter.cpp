@@ -10,7 +10,14 @@ ColorWord CornerColour(PictureCache& pictures, int id) { return pictures.Get(id)
 
 Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed, int noise,
                            std::vector<PrintedDigit>* printed) {
-    Bitmap page(kPageWidth, kPageHeight);
+    Bitmap page;
+    PaintInto(page, game, noiseSeed, noise, printed);
+    return page;
+}
+
+void LottoPainter::PaintInto(Bitmap& page, const LottoGame& game, uint32_t noiseSeed, int noise,
+                             std::vector<PrintedDigit>* printed) {
+    page.Reset(kPageWidth, kPageHeight);
     Random rng(noiseSeed * 747796405u + 2891336453u);
     if (printed) printed->clear();
     PaintJob job{game, page, pictures_, rng, printed};
@@ -28,7 +35,6 @@ Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed, int noise,
     if (game.Screen() == LottoScreen::kSiteInterstitial) PaintSiteInterstitial(job);
     else PaintSideBar(job);
     AddNoise(page, noise, rng);
-    return page;
 }
 
 }  // namespace tk::simgame

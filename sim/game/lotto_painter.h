@@ -26,6 +26,9 @@ public:
     // font over it (the wild symbol's strokes stay in the picture).
     Bitmap Paint(const LottoGame& game, uint32_t noiseSeed, int noise = kColourNoise,
                  std::vector<PrintedDigit>* printed = nullptr);
+    // The same into a picture whose memory is reused.
+    void PaintInto(Bitmap& page, const LottoGame& game, uint32_t noiseSeed, int noise = kColourNoise,
+                   std::vector<PrintedDigit>* printed = nullptr);
 
 private:
     PictureCache pictures_;

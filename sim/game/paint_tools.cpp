@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tk::simgame {
 
@@ -80,13 +87,13 @@ void DrawWords(Bitmap& b, int x, int y, int width, int height, ColorWord ink) {
     }
 }
 
-void AddNoise(Bitmap& b, int amount, Random& rng) {
-    if (amount <= 0 || b.Empty()) return;
-    const int span = 2 * amount + 1;
-    // Random bytes made once; every row of every frame reads them from a
-    // place the painter's source picks, scaled into the span. A frame
-    // takes well over a million offsets, so drawing each one afresh
-    // would cost more than painting the frame.
+namespace {
+
+// Random bytes made once; every row of every frame reads them from a place
+// the painter's source picks, scaled into the noise's span. A frame takes
+// well over a million offsets, so drawing each one afresh would cost more
+// than painting the frame.
+const std::vector<uint8_t>& NoiseBytes() {
     static const std::vector<uint8_t> bytes = [] {
         std::vector<uint8_t> t(size_t(1) << 20);
         uint64_t state = 0x243F6A8885A308D3ull;
@@ -100,17 +107,61 @@ void AddNoise(Bitmap& b, int amount, Random& rng) {
         }
         return t;
     }();
-    const int n = b.Width() * 3;
-    if (size_t(n) > bytes.size()) return;
-    const size_t room = bytes.size() - size_t(n);
+    return bytes;
+}
+
+// The random bytes as the change each makes at one noise amount, split
+// into what it adds and what it takes away (one of them 0), so that a
+// row takes them with two saturating byte operations.
+struct NoiseSteps {
+    std::vector<uint8_t> up, down;
+};
+
+const NoiseSteps& StepsFor(int amount) {
+    static std::mutex lock;
+    static std::map<int, std::unique_ptr<const NoiseSteps>> made;
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = made.find(amount);
+    if (it == made.end()) {
+        const std::vector<uint8_t>& bytes = NoiseBytes();
+        auto steps = std::make_unique<NoiseSteps>();
+        steps->up.resize(bytes.size());
+        steps->down.resize(bytes.size());
+        const int span = 2 * amount + 1;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const int d = ((int(bytes[i]) * span) >> 8) - amount;
+            steps->up[i] = uint8_t(std::clamp(d, 0, 255));
+            steps->down[i] = uint8_t(std::clamp(-d, 0, 255));
+        }
+        it = made.emplace(amount, std::move(steps)).first;
+    }
+    return *it->second;
+}
+
+}  // namespace
+
+void AddNoise(Bitmap& b, int amount, Random& rng) {
+    if (amount <= 0 || b.Empty()) return;
+    const size_t n = size_t(b.Width()) * 3;
+    const size_t count = NoiseBytes().size();
+    if (n > count) return;
+    const NoiseSteps& steps = StepsFor(amount);
+    const size_t room = count - n;
     for (int y = 0; y < b.Height(); ++y) {
         const size_t at = (size_t(rng.Next()) << 15 | size_t(rng.Next())) % (room + 1);
-        const uint8_t* src = bytes.data() + at;
+        const uint8_t* up = steps.up.data() + at;
+        const uint8_t* down = steps.down.data() + at;
         uint8_t* row = b.Row(y);
-        for (int i = 0; i < n; ++i) {
-            int v = int(row[i]) + ((int(src[i]) * span) >> 8) - amount;
-            row[i] = uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+        size_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 16 <= n; i += 16) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            v = _mm_adds_epu8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + i)));
+            v = _mm_subs_epu8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + i)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), v);
         }
+#endif
+        for (; i < n; ++i) row[i] = uint8_t(std::clamp(int(row[i]) + up[i] - down[i], 0, 255));
     }
 }
 
