@@ -71,7 +71,8 @@ bool GameLocator::FindGame() {
         d.newWindowTick = p.TickCount();
     }
     // The window's kind, read once for the whole call.
-    const BrowserKindInfo* kind = BrowserKindOf(p.WindowClassName(gameWindow_, 100));
+    const BrowserKindInfo* kind =
+        BrowserKindOf(p.WindowClassName(gameWindow_, 100), p.WindowTitle(gameWindow_, 256));
     PrepareBrowser(kind);
     d.previousWindow = gameWindow_;
 
@@ -108,7 +109,7 @@ void GameLocator::PrepareBrowser(const BrowserKindInfo* kind) {
     }
     if (!kind || !d.sideBarSeen || !p.IsWindow(gameWindow_) || play_.autoPlay) return;
     if (kind->page == BrowserKindInfo::Page::kChildWindow) SizeChromePage(kind->pageClass);
-    if (kind->page == BrowserKindInfo::Page::kWholeWindow) SizeAppWindow();
+    if (kind->page == BrowserKindInfo::Page::kInWindow) SizeWindowForPage(kind->pageTop);
 }
 
 void GameLocator::ResetZoom(const BrowserKindInfo* kind) {
@@ -147,13 +148,13 @@ void GameLocator::SizeChromePage(const char* pageClass) {
                    kSwpNoMove | kSwpNoZOrder | kSwpNoOwnerZOrder);
 }
 
-void GameLocator::SizeAppWindow() {
+void GameLocator::SizeWindowForPage(int pageTop) {
     Platform& p = platform_;
     discovery_.chromeWindow = gameWindow_;
     Rect r;
     if (!p.GetWindowRect(gameWindow_, r)) return;
-    if (WidthOf(r) == kPageWidth && HeightOf(r) == kPageHeight) return;
-    p.SetWindowPos(gameWindow_, kInsertTop, 0, 0, kPageWidth, kPageHeight,
+    if (WidthOf(r) == kPageWidth && HeightOf(r) == pageTop + kPageHeight) return;
+    p.SetWindowPos(gameWindow_, kInsertTop, 0, 0, kPageWidth, pageTop + kPageHeight,
                    kSwpNoMove | kSwpNoZOrder | kSwpNoOwnerZOrder);
 }
 

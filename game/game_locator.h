@@ -91,8 +91,8 @@ private:
     void ResetZoom(const BrowserKindInfo* kind);
     // Chrome on Windows: the page is a child window of this class.
     void SizeChromePage(const char* pageClass);
-    // An app window on X11: the window is the page.
-    void SizeAppWindow();
+    // Chromium on X11: the window's area from pageTop down is the page.
+    void SizeWindowForPage(int pageTop);
     Rect MarkerSearchArea();
     bool SearchMarkers(const Rect& area);
     void SetLocated(Point origin, ScreenKind kind);

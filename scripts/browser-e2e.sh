@@ -8,7 +8,11 @@
 # The root window's button presses are recorded (xev): a press there missed
 # every window.
 #
-#   scripts/browser-e2e.sh [--games N] [--minutes M] [--seed S] [--zoom P] [--shots DIR]
+#   scripts/browser-e2e.sh [--games N] [--minutes M] [--seed S] [--zoom P] [--window app|normal]
+#                          [--shots DIR]
+#
+# --window normal opens the page in a normal window instead, its tab strip
+# and toolbar above the page (the page 860 x 620 again before the zoom).
 #
 # Prints ticketeer's lines, a line on its readings and, last, the summary
 # every run of the project ends with:
@@ -33,19 +37,23 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
-games=1 minutes=8 seed=5 zoom=125 shots=""
-usage() { echo "usage: $0 [--games N] [--minutes M] [--seed S] [--zoom P] [--shots DIR]" >&2; exit 2; }
+games=1 minutes=8 seed=5 zoom=125 window=app shots=""
+usage() {
+  echo "usage: $0 [--games N] [--minutes M] [--seed S] [--zoom P] [--window app|normal] [--shots DIR]" >&2
+  exit 2
+}
 while [ $# -gt 0 ]; do
   case "$1" in
     --games) [ $# -ge 2 ] || usage; games="$2"; shift 2 ;;
     --minutes) [ $# -ge 2 ] || usage; minutes="$2"; shift 2 ;;
     --seed) [ $# -ge 2 ] || usage; seed="$2"; shift 2 ;;
     --zoom) [ $# -ge 2 ] || usage; zoom="$2"; shift 2 ;;
+    --window) [ $# -ge 2 ] || usage; window="$2"; shift 2 ;;
     --shots) [ $# -ge 2 ] || usage; shots="$2"; shift 2 ;;
     *) usage ;;
   esac
 done
-[[ "$games" =~ ^[0-9]+$ && "$games" -ge 1 && "$minutes" =~ ^[0-9]+$ && "$minutes" -ge 1 && "$seed" =~ ^[0-9]+$ ]] ||
+[[ "$window" =~ ^(app|normal)$ && "$games" =~ ^[0-9]+$ && "$games" -ge 1 && "$minutes" =~ ^[0-9]+$ && "$minutes" -ge 1 && "$seed" =~ ^[0-9]+$ ]] ||
   usage
 # Chromium's zoom steps; Ctrl+plus and Ctrl+minus move one step.
 zoom_steps=(25 33 50 67 75 80 90 100 110 125 150 175 200 250 300 400 500)
@@ -149,12 +157,16 @@ web_start_display || fail "no display"
 DISPLAY="$web_display" xev -root -event button >"$web_work/root-presses.log" 2>&1 &
 xev_pid=$!
 
-web_open_page "$page" "seed=$seed"
+web_open_page "$page" "seed=$seed" "$window"
 web_wait_line 0 '^tk ready' 60 >/dev/null || fail "the page did not start"
 web_wait_line 0 '^tk screen ' 30 >/dev/null || fail "the page showed no screen"
-win="$(DISPLAY="$web_display" xdotool search --sync --class Chromium | tail -n 1)"
-# A person's browser: a little larger than the page and zoomed in.
-DISPLAY="$web_display" xdotool windowsize "$win" 860 620 windowfocus --sync "$win"
+win="$(DISPLAY="$web_display" xdotool search --sync --onlyvisible --class Chromium | tail -n 1)"
+# A person's browser: a little larger than the page and zoomed in. The
+# page's place in the window: (0, 0) in an app window, below the toolbar
+# in a normal one.
+page_top=0
+[ "$window" = normal ] && page_top=$web_toolbar_height
+DISPLAY="$web_display" xdotool windowsize "$win" 860 $((620 + page_top)) windowfocus --sync "$win"
 zoom_key=ctrl+equal
 [ "$zoom_presses" -ge 0 ] || zoom_key=ctrl+minus
 for ((i = 0; i < ${zoom_presses#-}; ++i)); do
@@ -178,10 +190,8 @@ overs=$(web_lines | grep -c '^tk gameover ' || true)
 presses=$(web_lines | grep -c '^tk press ' || true)
 stray=$(web_lines | grep -c '^tk press .* hit=none ' || true)
 outside=$(grep -c '^ButtonPress event' "$web_work/root-presses.log" || true)
-# The app window's whole area is the page: window and page coordinates
-# are the same.
 web_lines >"$web_work/console.log"
-judge_readings "$web_work/readings.jsonl" "$web_work/console.log" 0 0 >"$web_work/judged" 2>"$web_work/misreads.log" ||
+judge_readings "$web_work/readings.jsonl" "$web_work/console.log" 0 "$page_top" >"$web_work/judged" 2>"$web_work/misreads.log" ||
   fail "the readings could not be judged: $(tail -n 1 "$web_work/misreads.log")"
 head -n 5 "$web_work/misreads.log" | sed 's/^/  /'
 grep '^readings: ' "$web_work/judged"
