@@ -4,18 +4,38 @@
 // dialog holds one; the headless runs and the tests make their own.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/controller_host.h"
 #include "app/play_controller.h"
 #include "app/program_start.h"
 #include "app/status_line.h"
 #include "app/context.h"
+#include "core/reading_json.h"
 #include "engine/engine.h"
 #include "game/game_screen.h"
 #include "ui/norvane_display.h"
 
 namespace tk {
+
+// A fresh reading of the screen as the game screen and the reader's lists
+// stand right after it: where the game was located (kind 0 and origin 0,0
+// when it was not) and what the pass read.
+inline Reading ReadingOf(const GameScreen& screen, const ReaderLists& lists, const ScreenState& state) {
+    const bool located = screen.Locator().GameFound();
+    Reading r;
+    r.kind = located ? int(screen.Locator().Kind()) : 0;
+    r.origin = located ? screen.GetGameOrigin() : Point{0, 0};
+    r.state = state;
+    r.pickList = lists.PickList;
+    r.colorPickList = lists.ColorPickList;
+    r.claimPoints = lists.ClaimPoints;
+    r.board = lists.Board;
+    r.goals = lists.Goals;
+    return r;
+}
 
 struct Program {
     // host must outlive the program.
@@ -26,6 +46,14 @@ struct Program {
     // The start-up once the main window exists.
     void Start(WindowId mainWindow, const std::string& iniPath = "") {
         StartProgram(ctx, controller, host, display, mainWindow, iniPath);
+    }
+
+    // Hands each fresh reading of the screen to see (none while the
+    // primary button is held: the pass then reads nothing new).
+    void WatchReadings(std::function<void(const Reading&)> see) {
+        screen.onReading = [this, see = std::move(see)](const ScreenState& state) {
+            see(ReadingOf(screen, ctx.reader, state));
+        };
     }
 
     // Made in this order and taken down the other way round: the panel

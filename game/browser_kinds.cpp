@@ -3,24 +3,42 @@
 namespace tk {
 namespace {
 
-// Chrome's tab strip and toolbar on Windows, above the page.
+// Chrome's tab strip and toolbar on Windows, above the page; Chromium's
+// on X11 are as high.
 constexpr int kChromeToolbarHeight = 87;
+
+bool EndsWith(const std::string& text, const char* end) {
+    const std::string e(end);
+    return text.size() >= e.size() && text.compare(text.size() - e.size(), e.size(), e) == 0;
+}
+
+using Page = BrowserKindInfo::Page;
+const BrowserKindInfo kKinds[] = {
+    {"IEFrame", nullptr, Page::kUnmeasured, nullptr, 0, 0},
+    {"Chrome_WidgetWin_1", nullptr, Page::kChildWindow, "Chrome_RenderWidgetHostHWND", 0, 0},
+    {"MozillaWindowClass", nullptr, Page::kUnmeasured, nullptr, 0, 0},
+    // X11 class names (WM_CLASS). A normal window is titled "PAGE -
+    // Chromium" and shows its tab strip and toolbar above the page; an
+    // app window (--app=URL) is titled by the page alone and has
+    // neither, so its whole area is the page.
+    {"Chromium", " - Chromium", Page::kInWindow, nullptr, kChromeToolbarHeight, 0},
+    {"Chromium", nullptr, Page::kInWindow, nullptr, 0, kChromeToolbarHeight},
+    {"Google-chrome", " - Google Chrome", Page::kInWindow, nullptr, kChromeToolbarHeight, 0},
+    {"Google-chrome", nullptr, Page::kInWindow, nullptr, 0, kChromeToolbarHeight},
+};
 
 }  // namespace
 
-const BrowserKindInfo* BrowserKindOf(const std::string& className) {
-    using Page = BrowserKindInfo::Page;
-    static const BrowserKindInfo kKinds[] = {
-        {"IEFrame", Page::kUnmeasured, nullptr, 0},
-        {"Chrome_WidgetWin_1", Page::kChildWindow, "Chrome_RenderWidgetHostHWND", 0},
-        {"MozillaWindowClass", Page::kUnmeasured, nullptr, 0},
-        // X11 class names (WM_CLASS) of an app window (--app=URL): it has
-        // no tab strip or toolbar, so its whole area is the page.
-        {"Chromium", Page::kWholeWindow, nullptr, kChromeToolbarHeight},
-        {"Google-chrome", Page::kWholeWindow, nullptr, kChromeToolbarHeight},
-    };
+bool BrowserKindNeedsTitle(const std::string& className) {
     for (const BrowserKindInfo& k : kKinds)
-        if (className.find(k.classFragment) != std::string::npos) return &k;
+        if (k.titleEnd && className.find(k.classFragment) != std::string::npos) return true;
+    return false;
+}
+
+const BrowserKindInfo* BrowserKindOf(const std::string& className, const std::string& title) {
+    for (const BrowserKindInfo& k : kKinds)
+        if (className.find(k.classFragment) != std::string::npos && (!k.titleEnd || EndsWith(title, k.titleEnd)))
+            return &k;
     return nullptr;
 }
 

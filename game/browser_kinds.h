@@ -1,8 +1,9 @@
 // The browsers whose windows the program prepares for the game, told by
-// their window class: on Windows Internet Explorer, Chrome and Firefox; on
-// X11 Chromium (and Chrome) started as an app window. Each resets its page
-// zoom with Ctrl+0; where the program can measure the page area, it sizes
-// the window so that the page is 848 x 600.
+// their window class (and on X11 by their title): on Windows Internet
+// Explorer, Chrome and Firefox; on X11 Chromium (and Chrome), as a normal
+// window or as an app window. Each resets its page zoom with Ctrl+0;
+// where the program can measure the page area, it sizes the window so
+// that the page is 848 x 600.
 #pragma once
 
 #include <string>
@@ -11,19 +12,25 @@ namespace tk {
 
 struct BrowserKindInfo {
     const char* classFragment;  // found in the window's class name
+    // The end of the window's title; null when the title does not matter.
+    const char* titleEnd;
     enum class Page {
         kUnmeasured,   // the page area is not known: the window is left as it is
         kChildWindow,  // a child window of pageClass is the page
-        kWholeWindow,  // the window's whole area is the page
+        kInWindow,     // the window's own area from pageTop down, full width, is the page
     } page;
     const char* pageClass;  // kChildWindow only
+    int pageTop;            // kInWindow only: the tab strip and toolbar above the page
     // How much higher the page starts in the window than below Chrome's
     // tab strip and toolbar on Windows, where the site's places were
     // measured (an app window has neither).
     int pageRaisedBy;
 };
 
-// The browser the class name belongs to; null for any other window.
-const BrowserKindInfo* BrowserKindOf(const std::string& className);
+// The browser the class name and title belong to; null for any other
+// window.
+const BrowserKindInfo* BrowserKindOf(const std::string& className, const std::string& title);
+// Whether the kind of a window of this class depends on its title.
+bool BrowserKindNeedsTitle(const std::string& className);
 
 }  // namespace tk

@@ -71,12 +71,14 @@ bool GameLocator::FindGame() {
         play_.newWindowSettling = true;
         d.newWindowTick = p.TickCount();
     }
-    // The window's kind, read once per window: a window keeps its class.
+    // The window's class, read once per window (a window keeps its
+    // class); the title only where it tells browser kinds apart.
     if (kindOf_ != gameWindow_) {
-        kind_ = BrowserKindOf(p.WindowClassName(gameWindow_, 100));
+        kindClass_ = p.WindowClassName(gameWindow_, 100);
         kindOf_ = gameWindow_;
     }
-    const BrowserKindInfo* kind = kind_;
+    const BrowserKindInfo* kind = BrowserKindOf(
+        kindClass_, BrowserKindNeedsTitle(kindClass_) ? p.WindowTitle(gameWindow_, 256) : std::string());
     PrepareBrowser(kind);
     d.previousWindow = gameWindow_;
 
@@ -113,7 +115,7 @@ void GameLocator::PrepareBrowser(const BrowserKindInfo* kind) {
     }
     if (!kind || !d.sideBarSeen || !p.IsWindow(gameWindow_) || play_.autoPlay) return;
     if (kind->page == BrowserKindInfo::Page::kChildWindow) SizeChromePage(kind->pageClass);
-    if (kind->page == BrowserKindInfo::Page::kWholeWindow) SizeAppWindow();
+    if (kind->page == BrowserKindInfo::Page::kInWindow) SizeWindowForPage(kind->pageTop);
 }
 
 void GameLocator::ResetZoom(const BrowserKindInfo* kind) {
@@ -158,13 +160,13 @@ void GameLocator::SizeChromePage(const char* pageClass) {
                    kSwpNoMove | kSwpNoZOrder | kSwpNoOwnerZOrder);
 }
 
-void GameLocator::SizeAppWindow() {
+void GameLocator::SizeWindowForPage(int pageTop) {
     Platform& p = platform_;
     discovery_.chromeWindow = gameWindow_;
     Rect r;
     if (!p.GetWindowRect(gameWindow_, r)) return;
-    if (WidthOf(r) == kPageWidth && HeightOf(r) == kPageHeight) return;
-    p.SetWindowPos(gameWindow_, kInsertTop, 0, 0, kPageWidth, kPageHeight,
+    if (WidthOf(r) == kPageWidth && HeightOf(r) == pageTop + kPageHeight) return;
+    p.SetWindowPos(gameWindow_, kInsertTop, 0, 0, kPageWidth, pageTop + kPageHeight,
                    kSwpNoMove | kSwpNoZOrder | kSwpNoOwnerZOrder);
 }
 

@@ -96,8 +96,8 @@ private:
     void ResetZoom(const BrowserKindInfo* kind);
     // Chrome on Windows: the page is a child window of this class.
     void SizeChromePage(const char* pageClass);
-    // An app window on X11: the window is the page.
-    void SizeAppWindow();
+    // Chromium on X11: the window's area from pageTop down is the page.
+    void SizeWindowForPage(int pageTop);
     Rect MarkerSearchArea();
     bool SearchMarkers(const Rect& area);
     void SetLocated(Point origin, ScreenKind kind);
@@ -106,10 +106,10 @@ private:
     PlayState& play_;
     Bitmap& snapshot_;
     mutable SnapshotPlanes planes_;
-    // The browser kind of the window kindOf_, and the Chrome page child of
-    // the window pageOf_, as last looked up.
+    // The class of the window kindOf_, and the Chrome page child of the
+    // window pageOf_, as last looked up.
     WindowId kindOf_ = kNoWindow;
-    const BrowserKindInfo* kind_ = nullptr;
+    std::string kindClass_;
     WindowId pageOf_ = kNoWindow;
     WindowId page_ = kNoWindow;
     std::function<void()> onLocated_;

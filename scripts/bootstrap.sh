@@ -33,6 +33,10 @@ PACKAGES=(
   nsis icoutils zip
   # the glyph and picture generators (not needed by the program itself)
   libfreetype-dev fonts-dejavu-core pkg-config
+  # the game as a web page (emscripten and the faces it prints its digits
+  # in) and the Linux edition playing it in Chromium
+  # (scripts/browser-e2e.sh; x11-utils for xev)
+  emscripten fonts-dejavu-extra chromium x11-utils
 )
 
 for arg in "$@"; do

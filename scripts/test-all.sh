@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up the machine and runs the whole test suite: the native build
-# (with AddressSanitizer and UBSan), 15 seconds of each fuzz target, the
-# ThreadSanitizer run of the threaded tests, the Windows build's tests
-# under Wine, the real program against the game window under Wine
-# (scripts/windows-e2e.sh), a short AutoPlay soak (one virtual hour
-# over three seeds, optimised build; scripts/soak.sh with more hours runs
-# the long one), then one virtual hour of AutoPlay with the user in the
-# way (--faults). Every build treats a compiler warning as an error.
+# (with AddressSanitizer and UBSan), one game of the Linux edition against
+# the game's web page in Chromium (scripts/browser-e2e.sh), 15 seconds of
+# each fuzz target, the ThreadSanitizer run of the threaded tests, the
+# Windows build's tests under Wine, the real program against the game
+# window under Wine (scripts/windows-e2e.sh), a short AutoPlay soak (one
+# virtual hour over three seeds, optimised build; scripts/soak.sh with
+# more hours runs the long one), then one virtual hour of AutoPlay with
+# the user in the way (--faults). Every build treats a compiler warning
+# as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +18,9 @@ echo "== native build and tests"
 cmake --preset native -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build --preset native
 ctest --preset native
+
+echo "== the Linux edition against the game's web page in Chromium: one game"
+./scripts/browser-e2e.sh --games 1
 
 echo "== fuzz targets: 15 seconds each"
 ./scripts/fuzz.sh 15

@@ -22,15 +22,20 @@ web_start_display() {
 }
 
 # Opens the page (a file path) with the query given, in a Chromium window
-# whose client area is the page, at the screen's top-left corner: page and
-# screen coordinates are the same. A fresh profile each time; the console
-# lines start afresh too.
+# at the screen's top-left corner: an app window, whose client area is the
+# page (page and screen coordinates are the same), or with "normal" as
+# the third argument a normal window, whose page starts below its tab strip
+# and toolbar (web_toolbar_height pixels). A fresh profile each time; the
+# console lines start afresh too.
+web_toolbar_height=87
 web_open_page() {
-  local page="$1" query="$2"
+  local page="$1" query="$2" target
+  target="--app=file://$page?$query"
+  [ "${3:-app}" = normal ] && target="file://$page?$query"
   rm -rf "$web_work/profile"
   DISPLAY="$web_display" setsid chromium --no-sandbox --test-type --no-first-run \
     --user-data-dir="$web_work/profile" --force-device-scale-factor=1 --window-position=0,0 \
-    --window-size=848,600 --app="file://$page?$query" --enable-logging=stderr --v=0 \
+    --window-size=848,600 "$target" --enable-logging=stderr --v=0 \
     >"$web_work/chromium.log" 2>&1 &
   web_chromium_pid=$!
 }

@@ -104,18 +104,10 @@ for truth in "$out"/*-truth.json; do
   "$tool" read "$out/$name-window.png" --browser chrome >"$out/$name-read.json" || echo "{}" >"$out/$name-read.json"
 done
 
-python3 - "$out" "$dx" "$dy" <<'EOF'
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$here/scripts" python3 - "$out" "$dx" "$dy" <<'EOF'
 import collections, glob, json, os, sys
+from web_truth import moved
 out, dx, dy = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-
-def moved(truth):
-    t = dict(truth)
-    t["origin"] = [t["origin"][0] + dx, t["origin"][1] + dy]
-    for key in ("pickList", "colorPickList", "claimPoints"):
-        t[key] = [[x + dx, y + dy] for x, y in t[key]]
-    for key in ("board", "goals"):
-        t[key] = [dict(r, x=r["x"] + dx, y=r["y"] + dy) for r in t[key]]
-    return t
 
 def value(r):
     return "m" if r["marked"] else "w" if r["wild"] else str(r["number"])
@@ -124,7 +116,7 @@ copies = exact = numbers = right = printed = printed_right = 0
 confusions = collections.Counter()
 for path in sorted(glob.glob(os.path.join(out, "*-truth.json"))):
     name = os.path.basename(path)[:-len("-truth.json")]
-    want = moved(json.load(open(path)))
+    want = moved(json.load(open(path)), dx, dy)
     got = json.load(open(os.path.join(out, name + "-read.json")))
     got.pop("located", None)
     copies += 1

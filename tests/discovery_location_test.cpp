@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/context.h"
+#include "game/browser_kinds.h"
 #include "sim/desktop/desktop_windows.h"
 #include "tests/discovery_fixtures.h"
 
@@ -230,27 +231,65 @@ TEST(ChromeSizing, MeasuredChromeWindowFallsBackToTheHomeIcon) {
     EXPECT_EQ(CallsUntilFound(firefox, 3), 0);
 }
 
-// An app window on X11 is all page: sized to 848 x 600 as a whole, in
-// place, once the side bar is seen and AutoPlay is off; it then falls back
-// on the home icon like Chrome.
-TEST(AppWindowSizing, TheWindowBecomesThePageSize) {
-    DiscoveryDesk d(BrowserKind::kChromiumApp, 900, 650, Point{30, 20});
-    // The home icon where the side bar shows it in a page that starts at
-    // the window's top: 13 pixels down.
-    d.shown = {Shown{988, {20, 13}, true}};
-    d.ctx.play.autoPlay = true;
-    for (int i = 0; i < 3; ++i) d.screen.FindGame();
-    EXPECT_EQ(d.Outer(), (Rect{30, 20, 930, 670})) << "not during AutoPlay";
-    d.ctx.play.autoPlay = false;
-    d.screen.FindGame();
-    EXPECT_EQ(d.Outer(), (Rect{30, 20, 878, 620}));
-    EXPECT_EQ(PageOf(d).width, 848);
-    EXPECT_EQ(PageOf(d).height, 600);
-    // The home icon's old place now lies outside the window, so the
-    // window is adopted afresh, then measured and found at the side bar.
-    EXPECT_GT(CallsUntilFound(d, 4), 0);
-    EXPECT_EQ(d.screen.Locator().Kind(), ScreenKind::kSiteLoading);
-    EXPECT_EQ(d.Outer(), (Rect{30, 20, 878, 620}));
+// Chromium on X11 is told apart by its title: a normal window's ends in
+// the browser's name and has the tab strip and toolbar above the page; an
+// app window's is the page's own and is all page.
+TEST(BrowserKinds, ChromiumOnX11IsANormalOrAnAppWindowByItsTitle) {
+    using Page = BrowserKindInfo::Page;
+    struct Case {
+        const char* className;
+        const char* title;
+        bool browser;
+        Page page;
+        int pageTop, raised;
+    };
+    const Case cases[] = {
+        {"Chromium", "Lottso! Express - Chromium", true, Page::kInWindow, 87, 0},
+        {"Chromium", "Lottso! Express", true, Page::kInWindow, 0, 87},
+        {"Chromium", "Lottso! Express - Chromium - notes", true, Page::kInWindow, 0, 87},
+        {"Google-chrome", "Lottso! Express - Google Chrome", true, Page::kInWindow, 87, 0},
+        {"Google-chrome", "Lottso! Express", true, Page::kInWindow, 0, 87},
+        {"Chrome_WidgetWin_1", "Lottso! Express - Google Chrome", true, Page::kChildWindow, 0, 0},
+        {"Notepad", "Lottso! Express - Chromium", false, Page::kUnmeasured, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const BrowserKindInfo* k = BrowserKindOf(c.className, c.title);
+        ASSERT_EQ(k != nullptr, c.browser) << c.className << " / " << c.title;
+        if (!k) continue;
+        EXPECT_EQ(k->page, c.page) << c.title;
+        EXPECT_EQ(k->pageTop, c.pageTop) << c.title;
+        EXPECT_EQ(k->pageRaisedBy, c.raised) << c.title;
+    }
+}
+
+// Chromium on X11 has no page child: its window is sized so that the area
+// below its toolbar (none in an app window) is 848 x 600, in place, once
+// the side bar is seen and AutoPlay is off; it then falls back on the home
+// icon like Chrome.
+TEST(ChromiumWindowSizing, TheAreaBelowTheToolbarBecomesThePageSize) {
+    std::vector<Point> onPage;  // where the game was placed, in page coordinates
+    for (BrowserKind kind : {BrowserKind::kChromiumApp, BrowserKind::kChromiumWindow}) {
+        DiscoveryDesk d(kind, 900, 650, Point{30, 20});
+        const int top = d.browser.PageOrigin().y;
+        // The home icon where the side bar shows it: 13 pixels below the
+        // page's top.
+        d.shown = {Shown{988, {20, top + 13}, true}};
+        d.ctx.play.autoPlay = true;
+        for (int i = 0; i < 3; ++i) d.screen.FindGame();
+        EXPECT_EQ(d.Outer(), (Rect{30, 20, 930, 670 + top})) << "not during AutoPlay";
+        d.ctx.play.autoPlay = false;
+        d.screen.FindGame();
+        EXPECT_EQ(d.Outer(), (Rect{30, 20, 878, 620 + top})) << int(kind);
+        EXPECT_EQ(PageOf(d).width, 848);
+        EXPECT_EQ(PageOf(d).height, 600);
+        // The home icon's old place now lies outside the window, so the
+        // window is adopted afresh, then measured and found at the side bar.
+        EXPECT_GT(CallsUntilFound(d, 4), 0) << int(kind);
+        EXPECT_EQ(d.screen.Locator().Kind(), ScreenKind::kSiteLoading) << int(kind);
+        EXPECT_EQ(d.Outer(), (Rect{30, 20, 878, 620 + top})) << int(kind);
+        onPage.push_back(Point{d.screen.GetGameOrigin().x, d.screen.GetGameOrigin().y - top});
+    }
+    EXPECT_EQ(onPage[0], onPage[1]);
 }
 
 // --- the zoom reset ---
@@ -311,7 +350,7 @@ TEST(ZoomReset, AdoptingAnotherWindowArmsItAgain) {
 
 TEST(ZoomReset, SentToEachBrowserKind) {
     for (BrowserKind kind : {BrowserKind::kChrome, BrowserKind::kFirefox, BrowserKind::kInternetExplorer,
-                             BrowserKind::kChromiumApp}) {
+                             BrowserKind::kChromiumApp, BrowserKind::kChromiumWindow}) {
         DiscoveryDesk d(kind);
         d.browser.SetZoom(110);
         d.desk.SetForegroundWindow(d.browser.Window());

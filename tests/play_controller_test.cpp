@@ -14,6 +14,7 @@
 #include "sim/desktop/browser.h"
 #include "sim/desktop/game_in_browser.h"
 #include "sim/game/lotto_game.h"
+#include "sim/game/lotto_truth.h"
 
 namespace tk {
 namespace {
@@ -110,6 +111,25 @@ TEST(PlayController, TheGameIsFoundAndMonitored) {
     EXPECT_EQ(r.status.Text(kStatusMessage), "Monitoring game...");
     EXPECT_TRUE(r.screen.IsGameAreaKnown());
     EXPECT_TRUE(r.game->game.Clicks().empty());  // monitoring never clicks
+}
+
+TEST(PlayController, EachFreshReadingReachesItsWatcherAsTheGameShowsIt) {
+    for (simgame::LottoScreen start : {simgame::LottoScreen::kPlay, simgame::LottoScreen::kTilePanel}) {
+        Rig r(true, start);
+        std::vector<std::pair<std::string, std::string>> seen;  // read, truth
+        r.program.WatchReadings([&](const Reading& read) {
+            simgame::ShotConditions shot{r.game->browser.PageOrigin(), true, r.game->browser.Zoom()};
+            seen.emplace_back(ReadingJson(read), ReadingJson(simgame::TruthOf(r.game->game, shot)));
+        });
+        r.desk.RunFor(6000);
+        ASSERT_GE(seen.size(), 5u) << int(start);
+        for (const auto& [read, truth] : seen) EXPECT_EQ(read, truth) << int(start);
+        // While the button is held the pass reads nothing new.
+        const size_t before = seen.size();
+        r.UserHoldsAt(Point{5, 900});
+        r.desk.RunFor(3000);
+        EXPECT_EQ(seen.size(), before) << int(start);
+    }
 }
 
 TEST(PlayController, TheBugReportWindowSilencesMonitoring) {

@@ -12,7 +12,7 @@
 #include "sim/game/lotto_layout.h"
 #include "sim/game/lotto_painter.h"
 #include "sim/game/lotto_truth.h"
-#include "sim/game/lotto_truth_json.h"
+#include "core/reading_json.h"
 
 namespace tk::test {
 namespace {
@@ -31,7 +31,7 @@ protected:
         session.Pointer(PointerKind::kUp, at, mono, wall);
     }
     std::string Truth() const {
-        std::string json = simgame::TruthJson(simgame::TruthOf(session.Game(), simgame::ShotConditions{}));
+        std::string json = ReadingJson(simgame::TruthOf(session.Game(), simgame::ShotConditions{}));
         json.pop_back();
         return json;
     }

@@ -42,6 +42,7 @@ const char* BrowserClass(simdesk::BrowserKind kind) {
         case simdesk::BrowserKind::kChrome: return "Chrome";
         case simdesk::BrowserKind::kFirefox: return "Firefox";
         case simdesk::BrowserKind::kChromiumApp: return "Chromium";
+        case simdesk::BrowserKind::kChromiumWindow: return "Chromium (normal window)";
         default: return "Internet Explorer";
     }
 }
@@ -196,7 +197,8 @@ AutoPlayReport AutoPlaySession::Run() {
         // The program measures the page of these two, and falls back on
         // the site's side bar in them.
         shot.chrome = p.browser->Kind() == simdesk::BrowserKind::kChrome ||
-                      p.browser->Kind() == simdesk::BrowserKind::kChromiumApp;
+                      p.browser->Kind() == simdesk::BrowserKind::kChromiumApp ||
+                      p.browser->Kind() == simdesk::BrowserKind::kChromiumWindow;
         shot.zoom = p.browser->Zoom();
         takeClicks();
         readScreen = p.game.Screen();

@@ -62,6 +62,12 @@ bool ParseOptions(const std::vector<std::string>& words, Options& options, std::
             if (!value(options.ini)) return false;
         } else if (w == "--display") {
             if (!value(options.display)) return false;
+        } else if (w == "--readings") {
+            if (!value(options.readings)) return false;
+            if (options.readings.empty()) {
+                error = "--readings: the file name is empty";
+                return false;
+            }
         } else {
             error = "unknown argument '" + w + "'";
             return false;

@@ -12,6 +12,7 @@ struct Options {
     double minutes = 0;     // stop after this long; 0: no limit
     std::string ini;        // the settings file; "" for the one beside the program
     std::string display;    // the X display; "" for $DISPLAY
+    std::string readings;   // a file for each fresh reading; "" for none
     bool help = false;
 };
 
@@ -20,6 +21,7 @@ struct Options {
 bool ParseOptions(const std::vector<std::string>& words, Options& options, std::string& error);
 
 inline constexpr const char* kUsage =
-    "usage: ticketeer [--autoplay] [--games N] [--minutes M] [--ini PATH] [--display NAME]";
+    "usage: ticketeer [--autoplay] [--games N] [--minutes M] [--ini PATH] [--display NAME]\n"
+    "                 [--readings FILE]";
 
 }  // namespace tk::linux_edition

@@ -1,8 +1,12 @@
 // ticketeer: the Linux (X11) edition. It monitors the game in a browser on
 // the X display and, with --autoplay, plays it: the same program as on
 // Windows, over the X11 adapter, with its status line and its per-game
-// lines printed instead of shown.
+// lines printed instead of shown. With --readings FILE it writes each
+// fresh reading there, one JSON line stamped with the moment its screen
+// copy was taken.
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,6 +23,26 @@ void OnSignal(int) { g_stop = 1; }
 
 constexpr const char* kMonitoring = "Monitoring game...";
 
+int64_t WallMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The X11 adapter that remembers when its last screen copy was taken, on
+// the wall clock (milliseconds since 1970), for stamping the reading made
+// from it: the game window's snapshot is the last copy before a reading.
+class StampedPlatform : public tk::x11::X11Platform {
+public:
+    using X11Platform::X11Platform;
+    bool CopyScreen(int left, int top, int right, int bottom, tk::Bitmap& out) override {
+        const int64_t before = WallMs();
+        const bool copied = X11Platform::CopyScreen(left, top, right, bottom, out);
+        lastCopyMs = (before + WallMs()) / 2;
+        return copied;
+    }
+    int64_t lastCopyMs = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,10 +57,15 @@ int main(int argc, char** argv) {
         std::printf("%s\n", linux_edition::kUsage);
         return 0;
     }
-    x11::X11Platform platform(options.display);
+    StampedPlatform platform(options.display);
     if (!platform.Connected()) {
         std::fprintf(stderr, "ticketeer: cannot open the X display '%s'\n",
                      options.display.empty() ? "$DISPLAY" : options.display.c_str());
+        return 2;
+    }
+    std::FILE* readings = nullptr;
+    if (!options.readings.empty() && !(readings = std::fopen(options.readings.c_str(), "w"))) {
+        std::fprintf(stderr, "ticketeer: cannot write the readings to '%s'\n", options.readings.c_str());
         return 2;
     }
     std::signal(SIGINT, OnSignal);
@@ -52,6 +81,13 @@ int main(int argc, char** argv) {
         std::printf("game %d counted\n", int(games));
         std::fflush(stdout);
     };
+    if (readings) {
+        program.WatchReadings([&](const Reading& r) {
+            const std::string line = ReadingJson(r, "\"t\":" + std::to_string(platform.lastCopyMs) + ",");
+            std::fputs(line.c_str(), readings);
+            std::fflush(readings);
+        });
+    }
     const WindowId mainWindow = platform.MakeHiddenWindow("Ticketeer");
     program.Start(mainWindow, options.ini);
 
@@ -84,6 +120,7 @@ int main(int argc, char** argv) {
         }
     }
     if (program.ctx.play.autoPlay) program.controller.StopAutoPlay();
+    if (readings) std::fclose(readings);
     std::printf("summary: games=%d gameovers=- clicks=- stray=- outside=- misreads=- real=%.2fs\n",
                 int(program.controller.counter.gamesPlayed), double(platform.TickCount() - start) / 1000.0);
     return code;

@@ -68,9 +68,12 @@ int CmdAutoplay(const Words& words) {
             1, uint64_t(std::llround(ParseHours(args.Value("hours")) * 3600000.0)));
     o.seed = uint32_t(args.Int("seed", 1, 0, 0x7FFFFFFF));
     o.speed = args.Int("speed", 0, 1, 10);
-    // Besides the Windows browsers, Chromium as an app window on X11.
+    // Besides the Windows browsers, Chromium on X11: an app window, or a
+    // normal one.
     const std::string browser = args.Has("browser") ? args.Value("browser") : "chrome";
-    o.browser = browser == "chromium" ? simdesk::BrowserKind::kChromiumApp : ParseBrowser(browser);
+    o.browser = browser == "chromium"          ? simdesk::BrowserKind::kChromiumApp
+                : browser == "chromium-window" ? simdesk::BrowserKind::kChromiumWindow
+                                               : ParseBrowser(browser);
     if (args.Has("ini")) {
         o.iniPath = args.Value("ini");
         o.iniText = ReadInputFile(o.iniPath, kMostSettingsBytes);

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "app/context.h"
+#include "app/program.h"
+#include "core/reading_json.h"
 #include "game/game_screen.h"
 #include "imaging/capture.h"
 #include "platform/sim/sim_platform.h"
@@ -13,7 +15,6 @@
 #include "frontends/tool/commands.h"
 #include "frontends/tool/repeat_timing.h"
 #include "frontends/tool/tool.h"
-#include "sim/game/lotto_truth_json.h"
 
 namespace tk::tool {
 namespace {
@@ -123,17 +124,12 @@ int CmdRead(const Words& words) {
     ScreenState state = screen.BuildScreenState();
     located = located && screen.Locator().GameFound();
 
-    simgame::GameTruth read;
-    read.kind = located ? int(screen.Locator().Kind()) : 0;
-    read.origin = located ? screen.GetGameOrigin() : Point{0, 0};
-    read.state = state;
-    read.pickList = ctx.reader.PickList;
-    read.colorPickList = ctx.reader.ColorPickList;
-    read.claimPoints = ctx.reader.ClaimPoints;
-    read.board = ctx.reader.Board;
-    read.goals = ctx.reader.Goals;
-    std::string json = simgame::TruthJson(read);
-    json.insert(1, std::string("\"located\":") + (located ? "true," : "false,"));
+    Reading read = ReadingOf(screen, ctx.reader, state);
+    if (!located) {
+        read.kind = 0;
+        read.origin = Point{0, 0};
+    }
+    std::string json = ReadingJson(read, std::string("\"located\":") + (located ? "true," : "false,"));
     std::fputs(json.c_str(), stdout);
     // The reading pass alone, on the snapshot taken when locating: no
     // screen copy, but the snapshot's colour planes built each time, as a

@@ -13,7 +13,7 @@
 #include "sim/game/lotto_scenes.h"
 #include "frontends/tool/commands.h"
 #include "frontends/tool/tool.h"
-#include "sim/game/lotto_truth_json.h"
+#include "core/reading_json.h"
 
 namespace tk::tool {
 namespace {
@@ -82,7 +82,7 @@ int CmdSimshot(const Words& words) {
                      simdesk::ShootBrowser(painter.Paint(before, seed + 1, noise), browser, zoom).capture);
     if (args.Has("truth")) {
         simgame::ShotConditions conditions{shot.pageOrigin, browser == simdesk::BrowserKind::kChrome, zoom};
-        WriteText(args.Value("truth"), simgame::TruthJson(simgame::TruthOf(game, conditions)));
+        WriteText(args.Value("truth"), ReadingJson(simgame::TruthOf(game, conditions)));
     }
     return 0;
 }

@@ -36,7 +36,7 @@ const Command kCommands[] = {
      "teach-glyphs LOG --font ID --into FILE [--as N=C ...]"},
     {"autoplay", tk::tool::CmdAutoplay,
      "autoplay [--games N] [--hours H] [--seed S] [--speed 1..10] [--ini PATH] "
-     "[--browser chrome|firefox|ie|chromium] [--frames DIR] [--every K] [--faults [--fault-every MINUTES]] "
+     "[--browser chrome|firefox|ie|chromium|chromium-window] [--frames DIR] [--every K] [--faults [--fault-every MINUTES]] "
      "[--quiet]"},
 };
 

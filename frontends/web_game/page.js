@@ -69,7 +69,11 @@
   function tick() {
     _tk_catch_up(performance.now());
     var z = Math.round(window.devicePixelRatio * 100);
-    if (z !== zoom) { zoom = z; _tk_set_zoom(z); }
+    if (z !== zoom) {
+      zoom = z;
+      _tk_set_zoom(z);
+      log('zoom t=' + Date.now() + ' percent=' + z);
+    }
     if (_tk_frame(Date.now())) {
       paint();
       if (firstFrame) {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "sim/game/lotto_truth.h"
-#include "sim/game/lotto_truth_json.h"
+#include "core/reading_json.h"
 
 namespace tk::webgame {
 namespace {
@@ -71,7 +71,7 @@ bool WebSession::Frame(int64_t wall) {
     }
 
     simgame::ShotConditions at{Point{0, 0}, true, zoom_};
-    std::string truth = simgame::TruthJson(simgame::TruthOf(game_, at));
+    std::string truth = ReadingJson(simgame::TruthOf(game_, at));
     if (!truth.empty() && truth.back() == '\n') truth.pop_back();
     bool newScreen = !shownAny_ || game_.Screen() != shownScreen_;
     if (newScreen) {

@@ -11,6 +11,7 @@ BrowserFrame FrameOf(BrowserKind kind) {
         case BrowserKind::kChrome: return {8, 87, 8, 8};
         case BrowserKind::kFirefox: return {8, 94, 8, 8};
         case BrowserKind::kChromiumApp: return {0, 0, 0, 0};
+        case BrowserKind::kChromiumWindow: return {0, 87, 0, 0};
         case BrowserKind::kInternetExplorer:
         default: return {8, 70, 8, 30};
     }
@@ -25,7 +26,8 @@ const char* BrowserClassName(BrowserKind kind) {
     switch (kind) {
         case BrowserKind::kChrome: return "Chrome_WidgetWin_1";
         case BrowserKind::kFirefox: return "MozillaWindowClass";
-        case BrowserKind::kChromiumApp: return "Chromium";
+        case BrowserKind::kChromiumApp:
+        case BrowserKind::kChromiumWindow: return "Chromium";
         case BrowserKind::kInternetExplorer:
         default: return "IEFrame";
     }
@@ -37,7 +39,8 @@ const char* NameOf(BrowserKind kind) {
     switch (kind) {
         case BrowserKind::kChrome: return "Google Chrome";
         case BrowserKind::kFirefox: return "Mozilla Firefox";
-        case BrowserKind::kChromiumApp: return "Chromium";
+        case BrowserKind::kChromiumApp:
+        case BrowserKind::kChromiumWindow: return "Chromium";
         case BrowserKind::kInternetExplorer:
         default: return "Internet Explorer";
     }
@@ -49,7 +52,7 @@ SimBrowser::SimBrowser(sim::SimPlatform& desktop, BrowserKind kind, const Rect& 
     : desktop_(desktop), kind_(kind) {
     sim::SimWindowSpec spec;
     spec.className = BrowserClassName(kind);
-    spec.title = pageTitle + " - " + NameOf(kind);
+    spec.title = kind == BrowserKind::kChromiumApp ? pageTitle : pageTitle + " - " + NameOf(kind);
     spec.rect = outer;
     window_ = desktop_.NewWindow(spec);
     pageWindow_ = window_;

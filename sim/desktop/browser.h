@@ -17,8 +17,10 @@
 namespace tk::simdesk {
 
 // kChromiumApp is Chromium on X11 started with --app: one window of class
-// "Chromium" whose whole area is the page (no frame, no page child).
-enum class BrowserKind { kChrome, kFirefox, kInternetExplorer, kChromiumApp };
+// "Chromium", titled by the page alone, whose whole area is the page (no
+// frame, no page child). kChromiumWindow is its normal window: the page
+// below the tab strip and toolbar, full width, no page child.
+enum class BrowserKind { kChrome, kFirefox, kInternetExplorer, kChromiumApp, kChromiumWindow };
 
 // The class name of the browser's top-level window.
 const char* BrowserClassName(BrowserKind kind);

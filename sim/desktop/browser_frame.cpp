@@ -13,6 +13,7 @@ struct FrameLook {
 FrameLook LookOf(BrowserKind kind) {
     switch (kind) {
         case BrowserKind::kChrome:
+        case BrowserKind::kChromiumWindow:
             return {Rgb(0xDEE1E6), Rgb(0xDEE1E6), Rgb(0xFFFFFF), Rgb(0xFFFFFF),
                     Rgb(0xF1F3F4), Rgb(0xF1F3F4), Rgb(0x5F6368), Rgb(0x1A73E8)};
         case BrowserKind::kFirefox:

@@ -8,20 +8,12 @@
 
 #include "core/types.h"
 #include "core/game_records.h"
+#include "core/reading_json.h"
 #include "sim/game/lotto_game.h"
 
 namespace tk::simgame {
 
-struct GameTruth {
-    int kind = 0;          // 0 when the program cannot locate the game
-    Point origin{0, 0};
-    ScreenState state = ScreenState(kScreenStateLength, '.');
-    std::vector<Point> pickList;
-    std::vector<Point> colorPickList;
-    std::vector<Point> claimPoints;
-    std::vector<mainType> board;
-    std::vector<mainType> goals;
-};
+using GameTruth = Reading;
 
 struct ShotConditions {
     Point pageOrigin{0, 0};  // the page's top-left corner in window coordinates

@@ -1,8 +1,6 @@
-#include "sim/game/lotto_truth_json.h"
+#include "core/reading_json.h"
 
-#include <string>
-
-namespace tk::simgame {
+namespace tk {
 
 namespace {
 std::string Points(const std::vector<Point>& points) {
@@ -32,11 +30,11 @@ std::string Records(const std::vector<mainType>& records) {
 }
 }  // namespace
 
-std::string TruthJson(const GameTruth& t) {
-    return "{\"kind\":" + std::to_string(t.kind) + ",\"origin\":[" + std::to_string(t.origin.x) + "," +
-           std::to_string(t.origin.y) + "],\"state\":\"" + t.state + "\",\"pickList\":" + Points(t.pickList) +
-           ",\"colorPickList\":" + Points(t.colorPickList) + ",\"claimPoints\":" + Points(t.claimPoints) +
-           ",\"board\":" + Records(t.board) + ",\"goals\":" + Records(t.goals) + "}\n";
+std::string ReadingJson(const Reading& r, const std::string& lead) {
+    return "{" + lead + "\"kind\":" + std::to_string(r.kind) + ",\"origin\":[" + std::to_string(r.origin.x) + "," +
+           std::to_string(r.origin.y) + "],\"state\":\"" + r.state + "\",\"pickList\":" + Points(r.pickList) +
+           ",\"colorPickList\":" + Points(r.colorPickList) + ",\"claimPoints\":" + Points(r.claimPoints) +
+           ",\"board\":" + Records(r.board) + ",\"goals\":" + Records(r.goals) + "}\n";
 }
 
-}  // namespace tk::simgame
+}  // namespace tk
