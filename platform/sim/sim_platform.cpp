@@ -98,45 +98,107 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                 std::min(a.bottom, b.bottom)};
 }
+
+bool IsEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+int64_t Area(const Rect& r) { return IsEmpty(r) ? 0 : int64_t(r.right - r.left) * (r.bottom - r.top); }
+
+// The parts of r (right and bottom exclusive) outside cover: up to four
+// rectangles; returns how many.
+size_t Subtract(const Rect& r, const Rect& cover, Rect parts[4]) {
+    const Rect c = Intersect(r, cover);
+    if (IsEmpty(c)) {
+        parts[0] = r;
+        return IsEmpty(r) ? 0 : 1;
+    }
+    const Rect pieces[] = {{r.left, r.top, r.right, c.top},
+                           {r.left, c.bottom, r.right, r.bottom},
+                           {r.left, c.top, c.left, c.bottom},
+                           {c.right, c.top, r.right, c.bottom}};
+    size_t n = 0;
+    for (const Rect& p : pieces)
+        if (!IsEmpty(p)) parts[n++] = p;
+    return n;
+}
 }  // namespace
 
-void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, Rect clip) const {
-    Rect r = Intersect(w.rect, clip);
-    if (r.left >= r.right || r.top >= r.bottom) return;
+// Paints the window (and its children) and copies the parts of it inside
+// the clips to out. A window whose paint depends on its size alone keeps
+// its canvas from one composition to the next.
+void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, const Rect* clips,
+                           size_t clipCount) const {
+    Rect shown{0, 0, 0, 0};
+    for (size_t i = 0; i < clipCount; ++i) {
+        const Rect r = Intersect(w.rect, clips[i]);
+        if (IsEmpty(r)) continue;
+        shown = IsEmpty(shown) ? r : Rect{std::min(shown.left, r.left), std::min(shown.top, r.top),
+                                          std::max(shown.right, r.right), std::max(shown.bottom, r.bottom)};
+    }
+    if (IsEmpty(shown)) return;
     Bitmap& canvas = w.canvas;
-    canvas.SetSize(w.Width(), w.Height());
-    canvas.Fill(w.fill);
-    if (!w.content.Empty()) Blit(w.content, 0, 0, canvas, 0, 0, canvas.Width(), canvas.Height());
-    if (w.paint) w.paint(canvas);
-    Blit(canvas, r.left - w.rect.left, r.top - w.rect.top, out, r.left - left, r.top - top,
-         r.right - r.left, r.bottom - r.top);
+    const bool kept = w.paintIsStatic && w.canvasPainted && canvas.Width() == w.Width() &&
+                      canvas.Height() == w.Height() && w.paintedFill == w.fill &&
+                      w.paintedContent == w.content.ContentStamp();
+    if (!kept) {
+        canvas.SetSize(w.Width(), w.Height());
+        if (!w.paint || !w.paintCoversAll) {
+            canvas.Fill(w.fill);
+            if (!w.content.Empty()) Blit(w.content, 0, 0, canvas, 0, 0, canvas.Width(), canvas.Height());
+        }
+        if (w.paint) w.paint(canvas);
+        w.canvasPainted = true;
+        w.paintedFill = w.fill;
+        w.paintedContent = w.content.ContentStamp();
+    }
+    Rect inside[kMostClips];
+    size_t insideCount = 0;
+    for (size_t i = 0; i < clipCount && i < kMostClips; ++i) {
+        const Rect r = Intersect(w.rect, clips[i]);
+        if (IsEmpty(r)) continue;
+        inside[insideCount++] = r;
+        Blit(canvas, r.left - w.rect.left, r.top - w.rect.top, out, r.left - left, r.top - top,
+             r.right - r.left, r.bottom - r.top);
+    }
     for (WindowId c : w.children) {
         auto it = windows_.find(c);
         if (it != windows_.end() && (it->second.style & kStyleVisible))
-            DrawTree(it->second, out, left, top, r);
+            DrawTree(it->second, out, left, top, inside, insideCount);
     }
 }
 
 // Paints the screen area whose top-left corner is (left, top) into out:
-// the desktop, then each shown top-level window from the bottom up.
+// the desktop, then each shown top-level window from the bottom up. A
+// window is drawn only where the largest window above it that overlaps it
+// leaves it showing (windows are opaque).
 void SimPlatform::Compose(Bitmap& out, int left, int top) const {
-    out.Fill(0);
-    Blit(screen_, left, top, out, 0, 0, out.Width(), out.Height());
-    Rect clip{left, top, left + out.Width(), top + out.Height()};
+    const Rect clip{left, top, left + out.Width(), top + out.Height()};
     auto shown = [](const SimWindow& w) { return (w.style & kStyleVisible) && !(w.style & kStyleMinimize); };
+    // The parts of the area (or of a window's share of it) no window from
+    // zOrder_[from] up covers wholly, as far as its largest cover tells.
+    Rect parts[kMostClips];
+    size_t partCount = 0;
+    auto showing = [&](const Rect& area, size_t from) {
+        const SimWindow* cover = nullptr;
+        int64_t most = 0;
+        for (size_t j = from; j < zOrder_.size(); ++j) {
+            const SimWindow& above = windows_.at(zOrder_[j]);
+            if (!shown(above)) continue;
+            const int64_t a = Area(Intersect(area, above.rect));
+            if (a > most) most = a, cover = &above;
+        }
+        partCount = Subtract(area, cover ? cover->rect : Rect{0, 0, 0, 0}, parts);
+    };
+    showing(clip, 0);
+    for (size_t i = 0; i < partCount; ++i) {
+        const Rect& p = parts[i];
+        const Rect local{p.left - left, p.top - top, p.right - left - 1, p.bottom - top - 1};
+        out.FillRect(local, 0);
+        Blit(screen_, p.left, p.top, out, local.left, local.top, p.right - p.left, p.bottom - p.top);
+    }
     for (size_t i = 0; i < zOrder_.size(); ++i) {
         const SimWindow& w = windows_.at(zOrder_[i]);
         if (!shown(w)) continue;
-        // Windows are opaque: one wholly hidden behind a window above it
-        // need not be painted.
-        const Rect part = Intersect(w.rect, clip);
-        bool hidden = false;
-        for (size_t j = i + 1; j < zOrder_.size() && !hidden; ++j) {
-            const SimWindow& above = windows_.at(zOrder_[j]);
-            hidden = shown(above) && above.rect.left <= part.left && above.rect.top <= part.top &&
-                     above.rect.right >= part.right && above.rect.bottom >= part.bottom;
-        }
-        if (!hidden) DrawTree(w, out, left, top, clip);
+        showing(Intersect(w.rect, clip), i + 1);
+        if (partCount > 0) DrawTree(w, out, left, top, parts, partCount);
     }
 }
 

@@ -90,14 +90,23 @@ struct SimWindow {
     Bitmap content;
     ColorWord fill = 0xC0C0C0;
     std::function<void(Bitmap& canvas)> paint;
+    // paint draws every pixel of the canvas, so neither the fill nor the
+    // content need be put under it.
+    bool paintCoversAll = false;
     // What the window's owner hears.
     std::function<void(const SimMouseEvent&)> onMouse;
     std::function<void(const SimKeyEvent&)> onKey;  // foreground top-level only
     std::function<void()> onSize;                   // after the size changed
     std::function<void()> onClose;                  // just before it is destroyed
     std::vector<WindowId> children;                 // creation order, last on top
+    // paint draws the same picture for the same size whenever it is
+    // called, so its canvas can be kept until the size changes.
+    bool paintIsStatic = false;
     // Where the screen compositions paint the window, kept between them.
     mutable Bitmap canvas;
+    mutable bool canvasPainted = false;
+    mutable ColorWord paintedFill = 0;
+    mutable Bitmap::Stamp paintedContent;
 
     int Width() const { return rect.right - rect.left; }
     int Height() const { return rect.bottom - rect.top; }
@@ -265,7 +274,10 @@ private:
     void ActivateNext(WindowId leaving);
     void CollectChildren(WindowId parent, std::vector<WindowId>& out) const;
     void Compose(Bitmap& out, int left, int top) const;
-    void DrawTree(const SimWindow& w, Bitmap& out, int left, int top, Rect clip) const;
+    // A window is drawn in at most this many parts of the screen.
+    static constexpr size_t kMostClips = 4;
+    void DrawTree(const SimWindow& w, Bitmap& out, int left, int top, const Rect* clips,
+                  size_t clipCount) const;
     // input (sim_input.cpp)
     void MovePointer(Point to, bool byProgram);
     void Button(int physical, bool down, bool byProgram);

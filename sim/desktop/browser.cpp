@@ -80,11 +80,15 @@ SimBrowser::SimBrowser(sim::SimPlatform& desktop, BrowserKind kind, const Rect& 
         canvas = frame_;
         if (pageWindow_ == window_) PaintPage(canvas, PageOrigin().x, PageOrigin().y);
     };
+    top->paintCoversAll = true;
     top->onKey = [this](const sim::SimKeyEvent& e) { OnKey(e); };
     top->onSize = [this] { Layout(); };
     top->onClose = [this] { open_ = false; };
     sim::SimWindow* page = desktop_.Window(pageWindow_);
-    if (pageWindow_ != window_) page->paint = [this](Bitmap& canvas) { PaintPage(canvas, 0, 0); };
+    if (pageWindow_ != window_) {
+        page->paint = [this](Bitmap& canvas) { PaintPage(canvas, 0, 0); };
+        page->paintCoversAll = true;
+    }
     page->onMouse = [this](const sim::SimMouseEvent& e) {
         Point at = e.at;
         if (pageWindow_ == window_) at = Point{at.x - PageOrigin().x, at.y - PageOrigin().y};

@@ -18,6 +18,7 @@ WindowId OpenPlain(sim::SimPlatform& desktop, const char* className, const char*
     desktop.Window(id)->paint = [caption](Bitmap& c) {
         c.FillRect(Rect{0, 0, c.Width() - 1, 29}, caption);
     };
+    desktop.Window(id)->paintIsStatic = true;
     return id;
 }
 }  // namespace

@@ -41,11 +41,18 @@ void FillRoundRect(Bitmap& b, const Rect& r, int radius, ColorWord c) {
     // The band between the corners' rows is solid.
     const int solidTop = r.top + radius, solidBottom = r.bottom - radius;
     if (solidTop <= solidBottom) b.FillRect(Rect{r.left, solidTop, r.right, solidBottom}, c);
+    // In the corners' rows, the columns between the corners are solid too.
+    const int solidLeft = r.left + radius, solidRight = r.right - radius;
     for (int y = r.top; y <= r.bottom; ++y) {
         if (y >= solidTop && y <= solidBottom) continue;
+        const double dy = std::max({0.0, double(r.top + radius - y), double(y - (r.bottom - radius))});
+        if (solidLeft <= solidRight) b.FillRect(Rect{solidLeft, y, solidRight, y}, c);
         for (int x = r.left; x <= r.right; ++x) {
+            if (x >= solidLeft && x <= solidRight) {
+                x = solidRight;
+                continue;
+            }
             double dx = std::max({0.0, double(r.left + radius - x), double(x - (r.right - radius))});
-            double dy = std::max({0.0, double(r.top + radius - y), double(y - (r.bottom - radius))});
             if (dx == 0 || dy == 0) {
                 b.SetPixel(x, y, c);
                 continue;
