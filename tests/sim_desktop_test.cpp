@@ -2,10 +2,21 @@
 // composed screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "core/random.h"
 #include "platform/sim/sim_platform.h"
 
 namespace tk::sim {
 namespace {
+
+// The area (inclusive) of a picture, black outside it.
+void CopyBitmapRect(const Bitmap& from, int left, int top, int right, int bottom, Bitmap& out) {
+    out = Bitmap(right - left + 1, bottom - top + 1);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) out.SetPixel(x - left, y - top, from.Pixel(x, y));
+}
 
 WindowId Open(SimPlatform& d, const char* cls, const Rect& r, bool topmost = false,
               WindowId parent = kNoWindow, ColorWord fill = 0) {
@@ -214,6 +225,68 @@ TEST(SimDesktop, ClosingRemovesTheTreeItsTimersAndHandsOnTheForeground) {
     EXPECT_EQ(d.TopLevelWindows(), (std::vector<WindowId>{other}));
     Rect r{};
     EXPECT_FALSE(d.GetWindowRect(w, r));
+}
+
+// The screen the desktop composes (drawing each window only where the
+// largest window above it leaves it showing, keeping plain windows'
+// canvases) is the screen painted the plain way: the desktop, then every
+// window whole, bottom to top. Random windows overlap, stick out of the
+// screen, some are topmost, some keep their canvas, and they move and
+// resize between compositions.
+TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
+    Random rng(3);
+    for (int round = 0; round < 60; ++round) {
+        SimPlatform d(160, 120);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) d.Screen().SetPixel(x, y, RgbOf(uint8_t(x), uint8_t(y), 7));
+        auto randomRect = [&] {
+            const int x = int(rng.Index(200)) - 30, y = int(rng.Index(160)) - 30;
+            return Rect{x, y, x + 1 + int(rng.Index(120)), y + 1 + int(rng.Index(90))};
+        };
+        struct Look { WindowId id; ColorWord fill, caption; bool painted; };
+        std::vector<Look> looks;
+        const size_t count = 1 + rng.Index(6);
+        for (size_t i = 0; i < count; ++i) {
+            Look look{kNoWindow, RgbOf(uint8_t(40 * i), 200, uint8_t(rng.Index(256))), Rgb(0xFF00FF),
+                      rng.Index(3) != 0};
+            look.id = Open(d, "W", randomRect(), rng.Index(5) == 0, kNoWindow, look.fill);
+            if (look.painted) {
+                SimWindow* w = d.Window(look.id);
+                w->paint = [c = look.caption](Bitmap& b) { b.FillRect(Rect{0, 0, b.Width() - 1, 4}, c); };
+                w->paintIsStatic = rng.Index(2) != 0;
+            }
+            looks.push_back(look);
+        }
+        for (int pass = 0; pass < 3; ++pass) {
+            // Painted on a larger picture: a copy reaching past the screen
+            // shows the windows there too, and black beyond them.
+            constexpr int kX = 100, kY = 80;
+            Bitmap big(160 + 2 * kX, 120 + 2 * kY);
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 160; ++x) big.SetPixel(x + kX, y + kY, d.Screen().Pixel(x, y));
+            const std::vector<WindowId> order = d.TopLevelWindows();  // topmost first
+            for (auto it = order.rbegin(); it != order.rend(); ++it) {
+                const Look& look = *std::find_if(looks.begin(), looks.end(), [&](const Look& l) { return l.id == *it; });
+                Rect r{};
+                d.GetWindowRect(look.id, r);
+                big.FillRect(Rect{r.left + kX, r.top + kY, r.right - 1 + kX, r.bottom - 1 + kY}, look.fill);
+                if (look.painted)
+                    big.FillRect(Rect{r.left + kX, r.top + kY, r.right - 1 + kX, std::min(r.top + 4, r.bottom - 1) + kY},
+                                 look.caption);
+            }
+            Bitmap want;
+            CopyBitmapRect(big, kX, kY, kX + 159, kY + 119, want);
+            ASSERT_EQ(d.ComposeScreen(), want) << "round " << round << " pass " << pass;
+            const Rect part = randomRect();
+            Bitmap copy, cut;
+            d.CopyScreen(part.left, part.top, part.right, part.bottom, copy);
+            CopyBitmapRect(big, part.left + kX, part.top + kY, part.right + kX, part.bottom + kY, cut);
+            ASSERT_EQ(copy, cut) << "round " << round << " pass " << pass;
+            const Look& moved = looks[rng.Index(looks.size())];
+            const Rect to = randomRect();
+            d.MoveWindow(moved.id, to.left, to.top, to.right - to.left, to.bottom - to.top);
+        }
+    }
 }
 
 }  // namespace
