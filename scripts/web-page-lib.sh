@@ -24,13 +24,14 @@ web_start_display() {
 # Opens the page (a file path) with the query given, in a Chromium window
 # whose client area is the page, at the screen's top-left corner: page and
 # screen coordinates are the same. A fresh profile each time; the console
-# lines start afresh too.
+# lines start afresh too. $3 gives another window size (W,H; 848,600
+# when left out).
 web_open_page() {
-  local page="$1" query="$2"
+  local page="$1" query="$2" size="${3:-848,600}"
   rm -rf "$web_work/profile"
   DISPLAY="$web_display" setsid chromium --no-sandbox --test-type --no-first-run \
     --user-data-dir="$web_work/profile" --force-device-scale-factor=1 --window-position=0,0 \
-    --window-size=848,600 --app="file://$page?$query" --enable-logging=stderr --v=0 \
+    --window-size="$size" --app="file://$page?$query" --enable-logging=stderr --v=0 \
     >"$web_work/chromium.log" 2>&1 &
   web_chromium_pid=$!
 }
@@ -82,5 +83,5 @@ web_truth() { web_lines | grep -E '^tk (screen|truth) ' | tail -n 1 | sed 's/.* 
 
 web_click() { DISPLAY="$web_display" xdotool mousemove "$1" "$2" click 1; }
 
-# The page's 848 x 600 pixels, as PNG.
-web_shot() { xwd -root -display "$web_display" | convert xwd:- -crop 848x600+0+0 +repage "png:$1"; }
+# The page's 848 x 600 pixels (or $2's WxH), as PNG.
+web_shot() { xwd -root -display "$web_display" | convert xwd:- -crop "${2:-848x600}+0+0" +repage "png:$1"; }
