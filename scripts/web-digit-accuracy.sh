@@ -9,12 +9,14 @@
 #
 #   scripts/web-digit-accuracy.sh TOOL [SEED [BATCHES]] [--render NAME ...]
 #
-# Renderings (all four when none is named): canvas and dom (canvas text
+# Renderings (all six when none is named): canvas and dom (canvas text
 # and page text, with the fonts as Debian sets them up: grey
-# anti-aliasing), lcd-canvas and lcd-dom (the same under a fontconfig
-# setup asking for subpixel, LCD-filtered anti-aliasing, as a Windows
-# browser may print; for canvas text the canvas is made opaque, without
-# which Chromium keeps to grey anti-aliasing there). BATCHES (default 5) screens of 540 numbers each per rendering (108 of each kind).
+# anti-aliasing, slight hinting), lcd-canvas and lcd-dom (the same under a
+# fontconfig setup asking for subpixel, LCD-filtered anti-aliasing, as a
+# Windows browser may print; for canvas text the canvas is made opaque,
+# without which Chromium keeps to grey anti-aliasing there), full-canvas
+# and full-dom (grey, with the faces' own hints: full hinting). BATCHES
+# (default 5) screens of 540 numbers each (108 of each kind) per rendering.
 # Prints per rendering its confusions (kind truth -> read, "w" the wild
 # one, 0 nothing read), a line per kind and
 #   web-digit-accuracy: render=NAME numbers=N right=N
@@ -23,7 +25,7 @@
 # build/web/digit-accuracy/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-usage() { echo "usage: $0 TOOL [SEED [BATCHES]] [--render canvas|dom|lcd-canvas|lcd-dom ...]" >&2; exit 2; }
+usage() { echo "usage: $0 TOOL [SEED [BATCHES]] [--render canvas|dom|lcd-canvas|lcd-dom|full-canvas|full-dom ...]" >&2; exit 2; }
 positional=() renders=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -37,9 +39,9 @@ tool="$(cd "$(dirname "${positional[0]}")" && pwd)/$(basename "${positional[0]}"
 seed="${positional[1]:-1}" batches="${positional[2]:-5}"
 [ -x "$tool" ] || { echo "web-digit-accuracy: no tool at ${positional[0]}" >&2; exit 2; }
 [[ "$seed" =~ ^[0-9]+$ && "$batches" =~ ^[0-9]+$ && "$batches" -ge 1 ]] || usage
-[ ${#renders[@]} -gt 0 ] || renders=(canvas dom lcd-canvas lcd-dom)
+[ ${#renders[@]} -gt 0 ] || renders=(canvas dom lcd-canvas lcd-dom full-canvas full-dom)
 for r in "${renders[@]}"; do
-  case "$r" in canvas | dom | lcd-canvas | lcd-dom) ;; *) usage ;; esac
+  case "$r" in canvas | dom | lcd-canvas | lcd-dom | full-canvas | full-dom) ;; *) usage ;; esac
 done
 
 "$here/scripts/bootstrap.sh" chromium xvfb xdotool x11-apps imagemagick fonts-dejavu-core \
@@ -49,40 +51,50 @@ out="$here/build/web/digit-accuracy"
 mkdir -p "$out"
 size=1280,1000 shot=1280x1000
 
-web_display="${TK_WEB_DISPLAY:-:57}"
+# TK_WEB_DISPLAY, or the first display from :57 on that nobody holds.
+web_display="${TK_WEB_DISPLAY:-}"
+for n in $(seq 57 99); do
+  [ -z "$web_display" ] || break
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || web_display=":$n"
+done
+[ -n "$web_display" ] || { echo "web-digit-accuracy: no free X display" >&2; exit 1; }
 web_work="$(mktemp -d /tmp/web-digit-accuracy.XXXXXX)"
 # shellcheck source=scripts/web-page-lib.sh
 . "$here/scripts/web-page-lib.sh"
 trap 'web_stop; rm -rf "$web_work"' EXIT
 web_start_display
 
-# Subpixel text: the fonts as fontconfig normally finds them, asked for
-# LCD rendering with the default filter.
-cat >"$web_work/lcd-fonts.conf" <<'CONF'
+# Other text rendering: the fonts as fontconfig normally finds them, with
+# what the rendering asks for on top.
+fonts_conf() {
+  cat <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
   <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
   <match target="font">
     <edit name="antialias" mode="assign"><bool>true</bool></edit>
-    <edit name="rgba" mode="assign"><const>rgb</const></edit>
-    <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>
+    <edit name="rgba" mode="assign"><const>$1</const></edit>
+    <edit name="lcdfilter" mode="assign"><const>$2</const></edit>
     <edit name="hinting" mode="assign"><bool>true</bool></edit>
-    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="hintstyle" mode="assign"><const>$3</const></edit>
   </match>
 </fontconfig>
 CONF
+}
+# Subpixel text with the default LCD filter; grey text with full hinting.
+fonts_conf rgb lcddefault hintslight >"$web_work/lcd-fonts.conf"
+fonts_conf none lcdnone hintfull >"$web_work/full-fonts.conf"
 
 status=0
 for render in "${renders[@]}"; do
-  query="seed=$seed&mode=${render#lcd-}"
-  if [[ "$render" == lcd-* ]]; then
-    export FONTCONFIG_FILE="$web_work/lcd-fonts.conf"
-    # Page text over an opaque canvas (a layer of its own) loses it.
-    [ "$render" = lcd-canvas ] && query+="&opaque=1"
-  else
-    unset FONTCONFIG_FILE
-  fi
+  query="seed=$seed&mode=${render#*-}"
+  case "$render" in
+    lcd-* | full-*) export FONTCONFIG_FILE="$web_work/${render%-*}-fonts.conf" ;;
+    *) unset FONTCONFIG_FILE ;;
+  esac
+  # Page text over an opaque canvas (a layer of its own) loses LCD text.
+  [ "$render" = lcd-canvas ] && query+="&opaque=1"
   rm -f "$out/$render"-*
   web_open_page "$page" "$query" "$size"
   after=0
