@@ -25,17 +25,18 @@ web_start_display() {
 # at the screen's top-left corner: an app window, whose client area is the
 # page (page and screen coordinates are the same), or with "normal" as
 # the third argument a normal window, whose page starts below its tab strip
-# and toolbar (web_toolbar_height pixels). A fresh profile each time; the
-# console lines start afresh too.
+# and toolbar (web_toolbar_height pixels). The fourth argument gives
+# another window size (W,H; 848,600 when left out). A fresh profile each
+# time; the console lines start afresh too.
 web_toolbar_height=87
 web_open_page() {
-  local page="$1" query="$2" target
+  local page="$1" query="$2" size="${4:-848,600}" target
   target="--app=file://$page?$query"
   [ "${3:-app}" = normal ] && target="file://$page?$query"
   rm -rf "$web_work/profile"
   DISPLAY="$web_display" setsid chromium --no-sandbox --test-type --no-first-run \
     --user-data-dir="$web_work/profile" --force-device-scale-factor=1 --window-position=0,0 \
-    --window-size=848,600 "$target" --enable-logging=stderr --v=0 \
+    --window-size="$size" "$target" --enable-logging=stderr --v=0 \
     >"$web_work/chromium.log" 2>&1 &
   web_chromium_pid=$!
 }
@@ -87,5 +88,5 @@ web_truth() { web_lines | grep -E '^tk (screen|truth) ' | tail -n 1 | sed 's/.* 
 
 web_click() { DISPLAY="$web_display" xdotool mousemove "$1" "$2" click 1; }
 
-# The page's 848 x 600 pixels, as PNG.
-web_shot() { xwd -root -display "$web_display" | convert xwd:- -crop 848x600+0+0 +repage "png:$1"; }
+# The page's 848 x 600 pixels (or $2's WxH), as PNG.
+web_shot() { xwd -root -display "$web_display" | convert xwd:- -crop "${2:-848x600}+0+0" +repage "png:$1"; }

@@ -18,6 +18,7 @@ int CmdSimshot(const Words& words);
 int CmdRead(const Words& words);
 int CmdText(const Words& words);
 int CmdNumber(const Words& words);
+int CmdNumbers(const Words& words);
 int CmdTeachGlyphs(const Words& words);
 int CmdAutoplay(const Words& words);
 

@@ -32,6 +32,7 @@ const Command kCommands[] = {
      "text SCREEN --font ID --area L,T,R,B --ink 0xRRGGBB --paper 0xRRGGBB --tolerance N "
      "[--gap G] [--no-trim] [--invert] [--dump [--log FILE]]"},
     {"number", tk::tool::CmdNumber, "number TEXT"},
+    {"numbers", tk::tool::CmdNumbers, "numbers SCREEN LIST"},
     {"teach-glyphs", tk::tool::CmdTeachGlyphs,
      "teach-glyphs LOG --font ID --into FILE [--as N=C ...]"},
     {"autoplay", tk::tool::CmdAutoplay,

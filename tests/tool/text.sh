@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# text, number and teach-glyphs, end to end.
+# text, number, numbers and teach-glyphs, end to end.
 # usage: text.sh TOOL SOURCE_DIR
 set -u
 tool=$(realpath "$1")
@@ -28,6 +28,16 @@ for args in "--font 1999 --area 0,0,47,29" "--font 2004 --area 0,0,48,29" "--fon
     "$tool" text "$pic" $args "${dark[@]}" >"$work/out" 2>"$work/err"
     check "exit code of text $args" 2 "$?"
     check "stderr lines of text $args" 1 "$(wc -l <"$work/err")"
+done
+
+# numbers: the play screen's readers over a list of fields, a value a
+# line (99 the wild one); blank lines are passed over.
+printf 'cell 0,0,22,29\ngoal 0,0,22,29\n\nball 0,0,47,29\ngoal 40,0,47,29\ncell 0,0,47,29\n' >"$work/fields"
+check "numbers" "3 3 0 0 99" "$("$tool" numbers "$pic" "$work/fields" | tr '\n' ' ' | sed 's/ $//')"
+for list in 'disc 0,0,4,4' 'cell 0,0,48,29' 'cell 0,0,4,4 more' 'cell'; do
+    printf '%s\n' "$list" >"$work/fields"
+    "$tool" numbers "$pic" "$work/fields" >"$work/out" 2>"$work/err"
+    check "numbers with '$list'" "2 1 0" "$? $(wc -l <"$work/err") $(wc -l <"$work/out")"
 done
 
 # Unknown glyphs: with --dump the light font knows neither digit; each is

@@ -6,15 +6,17 @@
 namespace makeglyphs {
 
 bool CutGlyphFrom(const std::vector<uint8_t>& alpha, int width, int height, int full,
-                  const FontPlan& plan, CutGlyph& out) {
+                  const FontPlan& plan, CutGlyph& out, int channels) {
     auto channel = [](uint32_t rgb, int shift) { return int((rgb >> shift) & 0xFF); };
     std::vector<uint8_t> ink(size_t(width) * height, 0);
     bool any = false;
     for (size_t i = 0; i < ink.size(); ++i) {
         bool in = true;
-        for (int shift : {16, 8, 0}) {
+        for (int c = 0; c < 3; ++c) {
+            const int shift = 16 - 8 * c;  // red, green, blue
+            const uint8_t a = alpha[i * channels + (channels == 3 ? c : 0)];
             int p = channel(plan.paper, shift), k = channel(plan.ink, shift);
-            int v = int(std::lround(p + double(k - p) * alpha[i] / full));
+            int v = int(std::lround(p + double(k - p) * a / full));
             if (std::abs(v - k) > plan.tolerance) in = false;
         }
         ink[i] = in;

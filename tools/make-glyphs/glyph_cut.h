@@ -16,11 +16,13 @@ struct CutGlyph {
     int width = 0;  // with the blank column on each side
 };
 
-// alpha holds width * height coverages of 0..full, rows from the top.
-// False when the isolated ink is empty, falls apart into more than one
-// glyph, or leaves the plan's ranges (rows, width, runs of 1..29).
+// alpha holds width * height coverages of 0..full, rows from the top, or
+// with channels 3 three a pixel (red, green, blue), each blending its own
+// colour channel. False when the isolated ink is empty, falls apart into
+// more than one glyph, or leaves the plan's ranges (rows, width, runs of
+// 1..29).
 bool CutGlyphFrom(const std::vector<uint8_t>& alpha, int width, int height, int full,
-                  const FontPlan& plan, CutGlyph& out);
+                  const FontPlan& plan, CutGlyph& out, int channels = 1);
 
 // Entries a reference takes in the table: its runs, row ends and code.
 inline int EntriesOf(const CutGlyph& g) { return int(g.code.size()) + 1; }

@@ -90,6 +90,25 @@ Section BuildSection(FaceRenderer& r, const FontPlan& plan, const std::vector<Ta
         for (const auto& m : mine) seen.emplace(m, SIZE_MAX);
         for (const auto& m : mine) taughtEntries += int(m.size()) + 1;
         CharPool& pool = pools[ci];
+        auto add = [&](const Coverage& cov, const FontPlan& cutBy, bool drawn, bool canRefer) {
+            CutGlyph g;
+            if (!CutGlyphFrom(cov.alpha, cov.width, cov.height, 255, cutBy, g, cov.channels)) return;
+            auto [it, fresh] = seen.emplace(g.code, pool.candidates.size());
+            if (fresh) {
+                pool.candidates.push_back(std::move(g));
+                pool.drawn.push_back(drawn);
+                pool.referable.push_back(canRefer);
+            } else if (it->second != SIZE_MAX) {
+                pool.drawn[it->second] = pool.drawn[it->second] || drawn;
+                pool.referable[it->second] = pool.referable[it->second] || canRefer;
+            }
+        };
+        // Colour noise moves the edge of the isolated ink: the glyph as a
+        // thinner or fatter tolerance cuts it needs covering too.
+        auto addWithNoise = [&](const Coverage& cov, bool canRefer) {
+            add(cov, plan, true, canRefer);
+            for (const FontPlan* p : {&thinner, &fatter}) add(cov, *p, true, false);
+        };
         for (int size64 : sizes) {
             const int s0 = CharSize(c, size64);
             // References come from quarter-pixel offsets around the size;
@@ -102,26 +121,22 @@ Section BuildSection(FaceRenderer& r, const FontPlan& plan, const std::vector<Ta
                         if (!referable && jitter != 0) continue;
                         Coverage cov;
                         if (!r.Render(c.codepoint, s0 + jitter, dx, dy, plan.xScale, cov)) continue;
-                        auto add = [&](const FontPlan& cutBy, bool drawn, bool canRefer) {
-                            CutGlyph g;
-                            if (!CutGlyphFrom(cov.alpha, cov.width, cov.height, 255, cutBy, g)) return;
-                            auto [it, fresh] = seen.emplace(g.code, pool.candidates.size());
-                            if (fresh) {
-                                pool.candidates.push_back(std::move(g));
-                                pool.drawn.push_back(drawn);
-                                pool.referable.push_back(canRefer);
-                            } else if (it->second != SIZE_MAX) {
-                                pool.drawn[it->second] = pool.drawn[it->second] || drawn;
-                                pool.referable[it->second] = pool.referable[it->second] || canRefer;
-                            }
-                        };
-                        add(plan, jitter == 0, referable);
-                        // Colour noise moves the edge of the isolated ink:
-                        // the glyph as a thinner or fatter tolerance cuts it
-                        // needs covering too.
-                        if (jitter == 0)
-                            for (const FontPlan* p : {&thinner, &fatter}) add(*p, true, false);
+                        if (jitter == 0) addWithNoise(cov, referable);
+                        else add(cov, plan, false, referable);
                     }
+            // A browser prints the game's numbers with its own rasteriser:
+            // hinted to the pixel rows, with grey or LCD anti-aliasing, at
+            // sizes up to half a pixel either way of the game's (zoom and
+            // rounding) and at any horizontal place. Those need covering
+            // as well, and may serve as references.
+            if (readByProgram)
+                for (Raster raster : {Raster::kLightHinted, Raster::kLightHintedLcd})
+                    for (int jitter = -32; jitter <= 32; jitter += 8)
+                        for (int dx = 0; dx < 64; dx += 16) {
+                            Coverage cov;
+                            if (r.Render(c.codepoint, s0 + jitter, dx, 0, plan.xScale, cov, raster))
+                                addWithNoise(cov, true);
+                        }
             if (!readByProgram) continue;
             for (int dy : {8, 40})
                 for (int dx : {8, 24, 40, 56}) {
@@ -145,7 +160,24 @@ Section BuildSection(FaceRenderer& r, const FontPlan& plan, const std::vector<Ta
 
     // Bring the section's length towards its target; the fonts the game
     // is read with keep their references' cover.
-    const int body = TuneEntries(pools, taughtEntries, plan.entries - 4, readByProgram);
+    int body = TuneEntries(pools, taughtEntries, plan.entries - 4, readByProgram);
+    // Cover counts each character on its own; read against the whole
+    // section a render may still go to another character or to none.
+    if (readByProgram) {
+        SectionCheck check(pools, sec.refs, plan.threshold);
+        const size_t before = check.Misreads(pools);
+        check.Repair(pools);
+        std::map<std::pair<int, int>, int> wrong;
+        const size_t after = check.Misreads(pools, &wrong);
+        std::printf("font %d: %zu renders that need covering read wrong (%zu before swapping references)",
+                    plan.id, after, before);
+        for (const auto& [pair, n] : wrong)
+            std::printf(" %c->%c:%d", plan.chars[size_t(pair.first)].ch,
+                        pair.second < 0 ? '.' : plan.chars[size_t(pair.second)].ch, n);
+        std::printf("\n");
+        body = taughtEntries;
+        for (const CharPool& p : pools) body += p.Entries();
+    }
     for (size_t ci = 0; ci < pools.size(); ++ci) {
         std::sort(pools[ci].chosen.begin(), pools[ci].chosen.end());
         for (size_t k : pools[ci].chosen) sec.refs[ci].push_back(pools[ci].candidates[k].code);

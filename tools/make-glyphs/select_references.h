@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "tools/make-glyphs/glyph_cut.h"
@@ -38,5 +41,46 @@ struct CharPool {
 // the entries of all pools towards target; with keepCover, never leaving
 // a candidate uncovered that was covered. Returns the entries reached.
 int TuneEntries(std::vector<CharPool>& pools, int fixedEntries, int target, bool keepCover);
+
+// The renders of a section's characters that need covering, read against
+// the section's references as the recogniser reads them: the best score
+// at or above the threshold wins, the earlier reference on a tie.
+class SectionCheck {
+public:
+    // taught[c]: the taught references of character c (they come first).
+    SectionCheck(const std::vector<CharPool>& pools,
+                 const std::vector<std::vector<std::vector<int32_t>>>& taught, int threshold);
+
+    // Renders read as another character or as none, with the chosen
+    // references of pools; wrong, when given, receives their count per
+    // (character index, read character index or -1).
+    size_t Misreads(const std::vector<CharPool>& pools,
+                    std::map<std::pair<int, int>, int>* wrong = nullptr);
+    // Swaps chosen references for other renders of the same character
+    // while that lowers the misreads, trying the renders that score best
+    // against each misread one. Returns the misreads left.
+    size_t Repair(std::vector<CharPool>& pools);
+
+private:
+    struct Ref {
+        int ch;
+        int taught;        // index into taught_[ch], or -1
+        size_t candidate;  // index into the pool when not taught
+    };
+    std::vector<Ref> TableOrder(const std::vector<CharPool>& pools) const;
+    const std::vector<uint8_t>& Row(const std::vector<CharPool>& pools, const Ref& r);
+    size_t Count(const std::vector<CharPool>& pools, const std::vector<Ref>& refs,
+                 std::vector<int>* readAs);
+
+    const std::vector<std::vector<std::vector<int32_t>>>& taught_;
+    int threshold_;
+    struct Glyph {
+        int ch;
+        std::vector<int32_t> code;  // closed by -1
+    };
+    std::vector<Glyph> glyphs_;
+    // Scores of a reference against every glyph, by (ch, taught, candidate).
+    std::map<std::tuple<int, int, size_t>, std::vector<uint8_t>> rows_;
+};
 
 }  // namespace makeglyphs
