@@ -2,7 +2,9 @@
 // is made once before timing, so only detectors and readers are measured.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "app/context.h"
 #include "game/game_screen.h"
@@ -79,6 +81,19 @@ void BM_PlayScreen(benchmark::State& state) {
     });
 }
 
+// The yardstick the reading pass is held to: one copy of an 849 x 601
+// snapshot's 24-bit pixels into a buffer made beforehand.
+void BM_CopyOfSnapshot849x601(benchmark::State& state) {
+    const Bitmap snapshot(849, 601);
+    std::vector<uint8_t> into(snapshot.DataSize());
+    for (auto _ : state) {
+        std::memcpy(into.data(), snapshot.Data(), snapshot.DataSize());
+        benchmark::DoNotOptimize(into.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_CopyOfSnapshot849x601);
 BENCHMARK(BM_BoxPickScreen);
 BENCHMARK(BM_TilePanel);
 BENCHMARK(BM_PanelChoice);
