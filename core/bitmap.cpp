@@ -23,7 +23,11 @@ void Bitmap::SetSize(int width, int height) {
         width_ = width;
         height_ = height;
         stride_ = StrideFor(width);
-        pixels_.resize(size_t(stride_) * height);
+        const size_t bytes = size_t(stride_) * height;
+        // Memory far beyond the new size (after a copy of a whole screen,
+        // say) is given back rather than kept for good.
+        if (pixels_.capacity() / 2 > bytes) std::vector<uint8_t>().swap(pixels_);
+        pixels_.resize(bytes);
         // Row padding stays zero, as pictures compare it.
         if (const int pad = stride_ - 3 * width; pad > 0)
             for (int y = 0; y < height; ++y)

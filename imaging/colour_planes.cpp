@@ -68,6 +68,8 @@ void ColourPlanes::Build(const Bitmap& picture, const Rect& area) {
     // A load of kMostLoad bytes from the last pixel of a row ends inside
     // the row's padding.
     stride_ = size_t(width_) + kMostLoad - 1;
+    // Memory far beyond the new size is given back rather than kept.
+    if (data_.capacity() / 2 > size_t(height_) * Pitch()) std::vector<uint8_t>().swap(data_);
     const bool inside = area.left >= 0 && area.top >= 0 && area.right < picture.Width() &&
                         area.bottom < picture.Height();
     if (inside) {

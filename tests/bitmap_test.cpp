@@ -70,9 +70,14 @@ TEST(Bitmap, ResetAndSetSizeReuseTheMemory) {
     EXPECT_EQ(b.Data(), memory);
     EXPECT_EQ(b, Bitmap(9, 10));
     b.Fill(Rgb(0xFFFFFF));
-    b.SetSize(5, 4);  // 15 bytes of pixels in rows of 16: one byte of padding
+    b.SetSize(9, 9);  // 27 bytes of pixels in rows of 28: one byte of padding
     EXPECT_EQ(b.Data(), memory);
-    for (int y = 0; y < 4; ++y) EXPECT_EQ(b.Row(y)[15], 0) << y;
+    for (int y = 0; y < 9; ++y) EXPECT_EQ(b.Row(y)[27], 0) << y;
+    // Far smaller: the memory is given back (not kept for good), and the
+    // picture is whole.
+    b.SetSize(2, 2);
+    EXPECT_EQ(b.Width(), 2);
+    EXPECT_EQ(b.DataSize(), size_t(16));
     const long live = Bitmap::LiveCount();
     b.Reset(0, 3);
     EXPECT_TRUE(b.Empty());
