@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "app/context.h"
@@ -61,7 +63,7 @@ protected:
             e.Fill(ElementColour(i));
         }
         ctx.settings.alwaysHint = true;
-        display.onInvalidate = [this] { ++repaints; };
+        display.onInvalidate = [this](const std::optional<Rect>&) { ++repaints; };
     }
 
     Bitmap Paint() { return display.Paint(kHintPanelWidth, kHintPanelHeight); }
@@ -270,6 +272,96 @@ TEST_F(NorvaneDisplayTest, EveryStateAndHintAsksForARepaint) {
     EXPECT_EQ(repaints, 3);
     Paint();
     EXPECT_EQ(repaints, 3);  // painting itself asks for nothing
+}
+
+TEST_F(NorvaneDisplayTest, ARepaintIsAskedForExactlyWhereThePanelChanges) {
+    // The play screen with the solver's point hinted, read and painted
+    // twice as monitoring does (with "Always hint" every reading shows the
+    // hint again; without it the gem goes at the next reading). Then one
+    // thing changes before the next reading.
+    enum Asked { kNothing, kGemBox, kWholePanel };
+    struct Case {
+        const char* name;
+        bool alwaysHint;
+        std::function<void(NorvaneDisplay&, Context&)> change;
+        Asked asked;
+    };
+    const Case cases[] = {
+        {"nothing", false, [](NorvaneDisplay&, Context&) {}, kNothing},
+        {"the game's picture rewritten alike", false,
+         [](NorvaneDisplay&, Context& c) { c.pictures.DisplayPicture.Fill(RgbOf(200, 100, 0)); },
+         kNothing},
+        {"one pixel of the game's picture", false,
+         [](NorvaneDisplay&, Context& c) { c.pictures.DisplayPicture.SetPixel(99, 49, 0); },
+         kWholePanel},
+        {"the picture's area taller", false,
+         [](NorvaneDisplay&, Context& c) { c.pictures.DisplayPictureRect.bottom += 40; },
+         kWholePanel},
+        {"the state", false,
+         [](NorvaneDisplay& d, Context&) { d.SetScreenState(StateWith({19})); }, kWholePanel},
+        {"a button shown", false,
+         [](NorvaneDisplay& d, Context&) { d.SetScreenState(StateWith({5, 19, 21})); },
+         kWholePanel},
+        {"nothing, the gem blinking", true, [](NorvaneDisplay&, Context&) {}, kGemBox},
+        {"the solver's point, the gem blinking", true,
+         [](NorvaneDisplay&, Context& c) { c.play.targetX = 60; }, kGemBox},
+        {"a pixel of the picture, the gem blinking", true,
+         [](NorvaneDisplay&, Context& c) { c.pictures.DisplayPicture.SetPixel(0, 0, 0); },
+         kWholePanel},
+    };
+    const Rect whole{0, 0, kHintPanelWidth - 1, kHintPanelHeight - 1};
+    for (const Case& c : cases) {
+        ctx.settings.alwaysHint = c.alwaysHint;
+        SetDisplayPicture(100, 50, RgbOf(200, 100, 0));
+        SetTarget({40, 30});
+        NorvaneDisplay fresh(ctx.pictures, ctx.play, ctx.settings);
+        const ScreenState play = StateWith({19, 21});
+        auto read = [&] {
+            fresh.SetScreenState(play);
+            if (c.alwaysHint) fresh.ShowHint({kActionTarget});
+        };
+        fresh.SetScreenState(play);
+        fresh.ShowHint({kActionTarget});
+        fresh.Paint(kHintPanelWidth, kHintPanelHeight);
+        read();
+        const Bitmap before = fresh.Paint(kHintPanelWidth, kHintPanelHeight);
+        std::optional<Rect> area;
+        int asked = 0;
+        fresh.onInvalidate = [&](const std::optional<Rect>& a) {
+            ++asked;
+            const Rect r = a ? *a : whole;
+            area = area ? Rect{std::min(area->left, r.left), std::min(area->top, r.top),
+                               std::max(area->right, r.right), std::max(area->bottom, r.bottom)}
+                        : r;
+        };
+
+        c.change(fresh, ctx);
+        read();
+        const Bitmap after = fresh.Paint(kHintPanelWidth, kHintPanelHeight);
+        const Rect changed = DiffBox(before, after);
+        switch (c.asked) {
+        case kNothing:
+            EXPECT_EQ(asked, 0) << c.name;
+            EXPECT_EQ(changed, Rect{}) << c.name;
+            break;
+        case kGemBox:
+            ASSERT_GE(asked, 1) << c.name;
+            EXPECT_LT(area->Width() * area->Height(), whole.Width() * whole.Height() / 10)
+                << c.name;
+            break;
+        case kWholePanel:
+            ASSERT_GE(asked, 1) << c.name;
+            EXPECT_EQ(*area, whole) << c.name;
+            break;
+        }
+        // Whatever changed lies inside the part asked for.
+        if (changed != Rect{}) {
+            ASSERT_TRUE(area) << c.name;
+            EXPECT_TRUE(area->Contains(changed.left, changed.top) &&
+                        area->Contains(changed.right, changed.bottom))
+                << c.name;
+        }
+    }
 }
 
 TEST_F(NorvaneDisplayTest, StateTooShortForThePainterIsRefused) {

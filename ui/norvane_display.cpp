@@ -1,5 +1,6 @@
 #include "ui/norvane_display.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/screen_state_position.h"
@@ -36,7 +37,78 @@ NorvaneDisplay::NorvaneDisplay(const ScreenPictures& pictures, const PlayState& 
 }
 
 void NorvaneDisplay::Invalidate() {
-    if (onInvalidate) onInvalidate();
+    if (!onInvalidate) return;
+    switch (NextPaintChange()) {
+    case Change::kNone:
+        return;
+    case Change::kWhole:
+        onInvalidate(std::nullopt);
+        return;
+    case Change::kMarkers:
+        break;
+    }
+    const HintPoints next = MarkersToDraw();
+    Rect area{};
+    bool any = false;
+    for (size_t i = 0; i < next.size(); ++i) {
+        if (next[i] == drawn_.markers[i]) continue;
+        for (Point p : {next[i], drawn_.markers[i]}) {
+            if (p == kNoPoint) continue;
+            const Rect box = MarkerBox(p);
+            area = any ? Rect{std::min(area.left, box.left), std::min(area.top, box.top),
+                              std::max(area.right, box.right), std::max(area.bottom, box.bottom)}
+                       : box;
+            any = true;
+        }
+    }
+    onInvalidate(area);
+}
+
+NorvaneDisplay::Change NorvaneDisplay::NextPaintChange() const {
+    if (!drawn_.valid || screenState_ != drawn_.state) return Change::kWhole;
+    if (screenState_.empty()) return Change::kNone;  // the background alone, as before
+    const int shown = ShownElement();
+    if (shown != drawn_.shown) return Change::kWhole;
+    if (shown == kGamePicture &&
+        !stretch_.Holds(pictures_.DisplayPicture, ShownPictureWidth(), ShownPictureHeight()))
+        return Change::kWhole;
+    return MarkersToDraw() != drawn_.markers ? Change::kMarkers : Change::kNone;
+}
+
+Rect NorvaneDisplay::MarkerBox(Point p) const {
+    const int left = p.x - kGemOffset, top = p.y - kGemOffset;
+    return {left, top, left + marker_.Width() - 1, top + marker_.Height() - 1};
+}
+
+int NorvaneDisplay::ShownElement() const {
+    // A button or dialog element on screen: the first one, which is what
+    // the engine acts on.
+    for (size_t i = 0; i <= StatePos::kPlayAgain; ++i)
+        if (ElementShown(screenState_, i)) return int(i);
+    // The play screen's own elements, when the hint names one of them.
+    for (size_t i = StatePos::kPlayAgain; i <= StatePos::kDrawAgain; ++i)
+        if (ElementShown(screenState_, i) && hintPoints_[0] == elementPos_[i]) return int(i);
+    return kGamePicture;
+}
+
+int NorvaneDisplay::ShownPictureWidth() const {
+    return FittedPictureWidth(pictures_.DisplayPictureRect);
+}
+
+int NorvaneDisplay::ShownPictureHeight() const {
+    return FittedPictureHeight(pictures_.DisplayPictureRect);
+}
+
+HintPoints NorvaneDisplay::MarkersToDraw() const {
+    HintPoints markers;
+    markers.fill(kNoPoint);
+    const bool alwaysHint = settings_.alwaysHint;
+    for (size_t i = 0; i < hintPoints_.size(); ++i) {
+        const Point p = hintPoints_[i];
+        if (p.x <= -1 || p.y <= -1) continue;
+        if (!blinkPhase_ || !alwaysHint) markers[i] = p;
+    }
+    return markers;
 }
 
 void NorvaneDisplay::SetScreenState(const ScreenState& state) {
@@ -65,49 +137,44 @@ void NorvaneDisplay::ShowHint(const ActionList& list) {
     Invalidate();
 }
 
-Bitmap NorvaneDisplay::Paint(int width, int height) {
-    Bitmap panel;
+const Bitmap& NorvaneDisplay::Paint(int width, int height) {
     CopyBitmapArea(background_, skinOffset_.x, skinOffset_.y, skinOffset_.x + width - 1,
-                   skinOffset_.y + height - 1, panel);
-    if (screenState_.empty()) return panel;
-    DrawShownPicture(panel);
-    DrawMarkers(panel);
+                   skinOffset_.y + height - 1, panel_);
+    drawn_.valid = true;
+    drawn_.state = screenState_;
+    if (screenState_.empty()) return panel_;
+    drawn_.shown = ShownElement();
+    drawn_.markers = MarkersToDraw();
+    DrawShownPicture(panel_, drawn_.shown);
+    DrawMarkers(panel_);
     ++paintsSinceHint_;
     blinkPhase_ = !blinkPhase_;
-    return panel;
+    return panel_;
 }
 
-void NorvaneDisplay::DrawShownPicture(Bitmap& panel) {
-    const ScreenPictures& pictures = pictures_;
-    // A button or dialog element on screen: the first one, which is what
-    // the engine acts on.
-    for (size_t i = 0; i <= StatePos::kPlayAgain; ++i) {
-        if (ElementShown(screenState_, i)) {
-            DrawTransparent(panel, pictures.ElementImages[i], elementPos_[i].x, elementPos_[i].y);
-            return;
-        }
+void NorvaneDisplay::DrawShownPicture(Bitmap& panel, int shown) {
+    if (shown != kGamePicture) {
+        const size_t i = size_t(shown);
+        DrawTransparent(panel, pictures_.ElementImages[i], elementPos_[i].x, elementPos_[i].y);
+        return;
     }
-    // The play screen's own elements, when the hint names one of them.
-    for (size_t i = StatePos::kPlayAgain; i <= StatePos::kDrawAgain; ++i) {
-        if (ElementShown(screenState_, i) && hintPoints_[0] == elementPos_[i]) {
-            DrawTransparent(panel, pictures.ElementImages[i], elementPos_[i].x, elementPos_[i].y);
-            return;
-        }
-    }
-    const Rect& r = pictures.DisplayPictureRect;
     // Drawn at least once per screen reading and once per blink, mostly
     // from the same picture.
-    DrawTransparent(panel, stretch_.Stretched(pictures.DisplayPicture, FittedPictureWidth(r),
-                                              FittedPictureHeight(r)),
+    DrawTransparent(panel,
+                    stretch_.Stretched(pictures_.DisplayPicture, ShownPictureWidth(),
+                                       ShownPictureHeight()),
                     kPictureOrigin.x, kPictureOrigin.y);
 }
 
 void NorvaneDisplay::DrawMarkers(Bitmap& panel) {
     const bool alwaysHint = settings_.alwaysHint;
-    for (Point& p : hintPoints_) {
+    for (size_t i = 0; i < hintPoints_.size(); ++i) {
+        Point& p = hintPoints_[i];
         if (p.x <= -1 || p.y <= -1) continue;
-        if (!blinkPhase_ || !alwaysHint)
-            DrawTransparent(panel, marker_, p.x - kGemOffset, p.y - kGemOffset);
+        if (drawn_.markers[i] != kNoPoint) {
+            const Rect box = MarkerBox(p);
+            DrawTransparent(panel, marker_, box.left, box.top);
+        }
         if (paintsSinceHint_ > kBlinkingPaints || !alwaysHint) p = kNoPoint;
     }
 }

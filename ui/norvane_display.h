@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/actions.h"
 #include "core/bitmap.h"
@@ -32,25 +33,31 @@ public:
     NorvaneDisplay(const ScreenPictures& pictures, const PlayState& play,
                    const Settings& settings);
 
-    // Remembers the state for the next paints and asks for a repaint. A
-    // non-empty state too short to hold position 18 is refused with
-    // std::invalid_argument (the reader always builds 26 positions).
+    // Remembers the state for the next paints and asks for a repaint when
+    // the panel would show something else than it showed at its last
+    // paint. A non-empty state too short to hold position 18 is refused
+    // with std::invalid_argument (the reader always builds 26 positions).
     void SetScreenState(const ScreenState& state);
     // Turns the first action of the list into a hint point (code 25: the
     // solver's target mapped into the game picture; 0 to 24: where that
-    // element's picture is drawn) and asks for a repaint. An empty list
-    // clears the hint.
+    // element's picture is drawn) and asks for a repaint when the panel
+    // would change. An empty list clears the hint.
     void ShowHint(const ActionList& list);
     // Composes the panel's picture, width x height, and moves the blinking
-    // on by one paint.
-    Bitmap Paint(int width, int height);
+    // on by one paint. The picture is kept until the next paint.
+    const Bitmap& Paint(int width, int height);
 
     // Where the panel's top-left corner lies on the skin; the background
     // is the skin's picture from that point.
-    void SetSkinOffset(Point offset) { skinOffset_ = offset; }
+    void SetSkinOffset(Point offset) {
+        skinOffset_ = offset;
+        drawn_.valid = false;
+    }
 
-    // Called whenever the panel's picture has to be painted again.
-    std::function<void()> onInvalidate;
+    // Called whenever the panel's picture has to be painted again, with
+    // the part that changes (panel coordinates, right and bottom
+    // included), or without one when the whole panel does.
+    std::function<void(const std::optional<Rect>& area)> onInvalidate;
 
     const ScreenState& screenState() const { return screenState_; }
     const HintPoints& hintPoints() const { return hintPoints_; }
@@ -59,9 +66,34 @@ public:
     int paintsSinceHint() const { return paintsSinceHint_; }
 
 private:
+    // What a paint put on the panel, apart from the background.
+    struct Drawn {
+        bool valid = false;  // false until the first paint
+        ScreenState state;
+        int shown = 0;       // ShownElement() at that paint
+        HintPoints markers;  // MarkersToDraw() at that paint
+    };
+    static constexpr int kGamePicture = -1;
+
+    // Asks for a repaint unless a paint now would draw what is on the
+    // panel already, and only of the gems' boxes when nothing else
+    // changes. The window's paint is the largest part of the program's
+    // own time while it watches the game: a reading that changes nothing
+    // is not painted again, and a blinking gem repaints only its box.
     void Invalidate();
+    enum class Change { kNone, kMarkers, kWhole };
+    Change NextPaintChange() const;
+    // The box of a gem drawn at hint point p.
+    Rect MarkerBox(Point p) const;
+    // The element whose picture the paint draws, or kGamePicture.
+    int ShownElement() const;
+    int ShownPictureWidth() const;
+    int ShownPictureHeight() const;
+    // The hint points at which the next paint draws a gem; kNoPoint for
+    // the others.
+    HintPoints MarkersToDraw() const;
     // Steps of the paint after the background.
-    void DrawShownPicture(Bitmap& panel);
+    void DrawShownPicture(Bitmap& panel, int shown);
     void DrawMarkers(Bitmap& panel);
 
     const ScreenPictures& pictures_;
@@ -74,6 +106,8 @@ private:
     Bitmap marker_;
     std::array<Point, kScreenStateLength> elementPos_;
     Point skinOffset_;
+    Bitmap panel_;  // the last paint's picture
+    Drawn drawn_;
 
     // Toggled by every paint with a screen state; while it is set and
     // "Always hint" is on, the markers are not drawn.

@@ -6,8 +6,7 @@ namespace tk {
 
 const Bitmap& StretchCache::Stretched(const Bitmap& source, int width, int height) {
     // Comparing the pixels costs a small part of resizing them again.
-    if (valid_ && stretched_.Width() == width && stretched_.Height() == height && source == source_)
-        return stretched_;
+    if (Holds(source, width, height)) return stretched_;
     stretched_ = StretchAreaAverage(source, width, height);
     source_ = source;
     valid_ = true;

@@ -12,6 +12,12 @@ public:
     // the previous call again when source and size are the same as then.
     const Bitmap& Stretched(const Bitmap& source, int width, int height);
 
+    // Whether Stretched(source, width, height) would answer from the cache.
+    bool Holds(const Bitmap& source, int width, int height) const {
+        return valid_ && stretched_.Width() == width && stretched_.Height() == height &&
+               source == source_;
+    }
+
 private:
     Bitmap source_;
     Bitmap stretched_;

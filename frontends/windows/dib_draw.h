@@ -11,6 +11,10 @@ namespace tk::windows {
 // Copies the whole picture to the device context with its top-left corner
 // at (x, y). The picture's rows are already laid out as a bottom-up DIB.
 void DrawPicture(HDC dc, int x, int y, const Bitmap& picture);
+// Copies the part of the picture inside area (right and bottom excluded,
+// as in a window's rectangles) to the same place in the device context,
+// the picture's top-left corner at the context's origin.
+void DrawPictureArea(HDC dc, const Bitmap& picture, const RECT& area);
 
 // A bitmap resource of the program, counted as a held GDI object; null
 // when there is no such resource.

@@ -16,7 +16,14 @@ HintPanelControl::~HintPanelControl() {
 void HintPanelControl::Attach(HWND control, NorvaneDisplay& display) {
     window_ = control;
     display_ = &display;
-    display.onInvalidate = [this] { InvalidateRect(window_, nullptr, FALSE); };
+    display.onInvalidate = [this](const std::optional<Rect>& area) {
+        if (!area) {
+            InvalidateRect(window_, nullptr, FALSE);
+            return;
+        }
+        RECT r{area->left, area->top, area->right + 1, area->bottom + 1};
+        InvalidateRect(window_, &r, FALSE);
+    };
     SetWindowSubclass(control, SubclassProc, 0, DWORD_PTR(this));
 }
 
@@ -27,8 +34,9 @@ void HintPanelControl::Paint() {
     RECT r;
     GetClientRect(window_, &r);
     // The panel's picture is composed in memory and reaches the screen in
-    // one copy.
-    DrawPicture(dc, 0, 0, display_->Paint(r.right, r.bottom));
+    // one copy of the part that has to be painted: a blinking gem's box
+    // costs far less to copy than the whole panel.
+    DrawPictureArea(dc, display_->Paint(r.right, r.bottom), ps.rcPaint);
     EndPaint(window_, &ps);
     paintMicros_ += win32::Win32Platform::MicrosecondsNow() - start;
 }

@@ -9,10 +9,12 @@
 
 #include <string>
 
+#include "core/actions.h"
 #include "frontends/windows/resource_ids.h"
 #include "imaging/capture.h"
 #include "platform/files.h"
 #include "tests/win32/win32_pump.h"
+#include "ui/hint_panel_layout.h"
 
 namespace tk::windows {
 namespace {
@@ -186,6 +188,55 @@ TEST_F(MainDialogTest, EscapeDoesNotCloseTheWindow) {
     SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
     PumpFor(pump, 50);
     EXPECT_TRUE(IsWindow(window));
+}
+
+TEST_F(MainDialogTest, TheHintPanelShowsItsPictureAndABlinkRepaintsOnlyTheGem) {
+    Program& program = dialog.program();
+    Bitmap& picture = program.ctx.pictures.DisplayPicture;
+    picture = Bitmap(300, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) picture.SetPixel(x, y, RgbOf(uint8_t(x), uint8_t(y), 90));
+    program.ctx.pictures.DisplayPictureRect = {0, 0, 299, 199};
+    program.ctx.play.targetX = 150;
+    program.ctx.play.targetY = 100;
+    program.ctx.settings.alwaysHint = true;
+    std::string state(kScreenStateLength, '.');
+    state[19] = state[21] = 'X';
+    HWND panel = GetDlgItem(window, IDC_HINT_PANEL);
+    auto shot = [&] {
+        RECT r;
+        GetWindowRect(panel, &r);
+        Bitmap b;
+        pump.CopyScreen(r.left, r.top, r.right - 1, r.bottom - 1, b);
+        return b;
+    };
+    // What the panel must show: the same reading painted twice by a panel
+    // of the test's own, the second paint with the gem blinked away.
+    NorvaneDisplay expected(program.ctx.pictures, program.ctx.play, program.ctx.settings);
+    expected.SetScreenState(state);
+    expected.ShowHint({kActionTarget});
+    const Bitmap withGem = expected.Paint(kHintPanelWidth, kHintPanelHeight);
+    const Bitmap withoutGem = expected.Paint(kHintPanelWidth, kHintPanelHeight);
+
+    program.display.SetScreenState(state);
+    program.display.ShowHint({kActionTarget});
+    PumpFor(pump, 100);
+    EXPECT_EQ(shot(), withGem);
+
+    // The next reading blinks the gem away: only its box is repainted.
+    program.display.SetScreenState(state);
+    program.display.ShowHint({kActionTarget});
+    RECT update;
+    ASSERT_TRUE(GetUpdateRect(panel, &update, FALSE));
+    EXPECT_LT((update.right - update.left) * (update.bottom - update.top),
+              kHintPanelWidth * kHintPanelHeight / 10);
+    PumpFor(pump, 100);
+    EXPECT_EQ(shot(), withoutGem);
+
+    // The hint taken away while its gem is blinked away: the panel stays
+    // as it is.
+    program.display.ShowHint({});
+    EXPECT_FALSE(GetUpdateRect(panel, &update, FALSE));
 }
 
 }  // namespace
