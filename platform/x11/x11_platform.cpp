@@ -28,7 +28,10 @@ namespace {
 // handler, which by default ends the program. Windows come and go under
 // the program's feet (a browser closed), so errors are only counted.
 std::atomic<int> g_errors{0};
-int CountError(Display*, XErrorEvent*) {
+// The request number of the last error counted.
+std::atomic<unsigned long> g_lastErrorSerial{0};
+int CountError(Display*, XErrorEvent* e) {
+    g_lastErrorSerial.store(e->serial);
     g_errors.fetch_add(1);
     return 0;
 }
@@ -53,7 +56,21 @@ struct X11Platform::Connection {
     XImage* image = nullptr;  // the shared image, sized to the screen
     Atom clientListStacking = 0, activeWindow = 0, netWmName = 0, utf8String = 0, wmState = 0;
 
-    // Runs a request and tells whether the server refused it.
+    // Runs requests that each wait for the server's answer, and tells
+    // whether the server refused one of them. A refusal arrives in place
+    // of the answer, so it needs no round trip of its own; an error of an
+    // earlier request that comes in meanwhile is told apart by its number.
+    // Discovery asks several such questions every tick.
+    template <typename F>
+    bool Asked(F&& request) {
+        const unsigned long first = NextRequest(display);
+        const int before = g_errors.load();
+        request();
+        return g_errors.load() == before || g_lastErrorSerial.load() < first;
+    }
+
+    // Runs a request that gets no answer and tells whether the server
+    // refused it: a round trip before and after it.
     template <typename F>
     bool Checked(F&& request) {
         XSync(display, False);
@@ -71,7 +88,7 @@ struct X11Platform::Connection {
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         std::optional<std::vector<unsigned long>> out;
-        Checked([&] {
+        Asked([&] {
             if (XGetWindowProperty(display, w, property, 0, most, False, type, &actual, &format, &count, &after,
                                    &data) == Success &&
                 actual == type && format == 32) {
@@ -87,7 +104,7 @@ struct X11Platform::Connection {
     bool Attributes(WindowId window, XWindowAttributes& a) {
         if (!display || window == kNoWindow) return false;
         bool ok = false;
-        Checked([&] { ok = XGetWindowAttributes(display, ::Window(window), &a) != 0; });
+        Asked([&] { ok = XGetWindowAttributes(display, ::Window(window), &a) != 0; });
         return ok;
     }
 
@@ -249,7 +266,7 @@ std::string X11Platform::WindowClassName(WindowId window, int bufferSize) {
     if (!Connected() || window == kNoWindow) return std::string();
     XClassHint hint{nullptr, nullptr};
     std::string name;
-    x_->Checked([&] {
+    x_->Asked([&] {
         if (XGetClassHint(x_->display, ::Window(window), &hint) && hint.res_class) name = hint.res_class;
     });
     if (hint.res_name) XFree(hint.res_name);
@@ -260,7 +277,7 @@ std::string X11Platform::WindowClassName(WindowId window, int bufferSize) {
 std::string X11Platform::WindowTitle(WindowId window, int bufferSize) {
     if (!Connected() || window == kNoWindow) return std::string();
     std::string title;
-    x_->Checked([&] {
+    x_->Asked([&] {
         Atom type = 0;
         int format = 0;
         unsigned long count = 0, after = 0;
@@ -283,7 +300,7 @@ WindowId X11Platform::ParentWindow(WindowId window) {
     ::Window rootReturn = 0, parent = 0, *children = nullptr;
     unsigned int n = 0;
     bool ok = false;
-    x_->Checked([&] { ok = XQueryTree(x_->display, ::Window(window), &rootReturn, &parent, &children, &n) != 0; });
+    x_->Asked([&] { ok = XQueryTree(x_->display, ::Window(window), &rootReturn, &parent, &children, &n) != 0; });
     if (children) XFree(children);
     if (!ok || parent == x_->root) return kNoWindow;
     // A managed client window is top-level, whatever frame the manager
@@ -298,7 +315,7 @@ bool X11Platform::GetWindowRect(WindowId window, Rect& rect) {
     int x = 0, y = 0;
     ::Window child = 0;
     bool ok = false;
-    x_->Checked([&] {
+    x_->Asked([&] {
         ok = XGetWindowAttributes(x_->display, ::Window(window), &a) &&
              XTranslateCoordinates(x_->display, ::Window(window), x_->root, 0, 0, &x, &y, &child);
     });
@@ -341,9 +358,14 @@ WindowId X11Platform::WindowFromPoint(Point screen) {
 }
 
 WindowId X11Platform::FindTopWindow(const std::string& className, const std::string& title) {
-    for (WindowId w : TopLevelWindows()) {
+    // Asked every monitoring tick: the names are compared first, so that
+    // only a window of that name costs the server a second question.
+    std::vector<unsigned long> stack = StackBottomFirst();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        const WindowId w = WindowId(*it);
         if (!className.empty() && WindowClassName(w, 256) != className) continue;
         if (!title.empty() && WindowTitle(w, 1024) != title) continue;
+        if (!IsWindowVisible(w)) continue;
         return w;
     }
     return kNoWindow;
@@ -615,7 +637,7 @@ bool X11Platform::CopyScreen(int left, int top, int right, int bottom, Bitmap& o
         part.width = cw;
         part.height = ch;
         part.bytes_per_line = cw * 4;
-        shared = x_->Checked([&] { XShmGetImage(d, x_->root, &part, l, t, AllPlanes); });
+        shared = x_->Asked([&] { XShmGetImage(d, x_->root, &part, l, t, AllPlanes); });
         if (shared) {
             image = x_->image;
             stride = size_t(part.bytes_per_line);
@@ -623,7 +645,7 @@ bool X11Platform::CopyScreen(int left, int top, int right, int bottom, Bitmap& o
     }
     XImage* plain = nullptr;
     if (!shared) {
-        x_->Checked([&] { plain = XGetImage(d, x_->root, l, t, unsigned(cw), unsigned(ch), AllPlanes, ZPixmap); });
+        x_->Asked([&] { plain = XGetImage(d, x_->root, l, t, unsigned(cw), unsigned(ch), AllPlanes, ZPixmap); });
         if (!plain) return false;
         image = plain;
         stride = size_t(plain->bytes_per_line);

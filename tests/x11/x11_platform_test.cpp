@@ -89,6 +89,8 @@ TEST_F(X11PlatformTest, FindsMappedWindowsTopmostFirstWithTheirClassTitleAndPlac
     const ::Window lower = Make(100, 100, 300, 200, 0x102030, "Tk-lower", "Lower one");
     const ::Window upper = Make(150, 120, 200, 100, 0x405060, "Chromium", "Lottso! Express - Chromium");
     const ::Window hidden = XCreateSimpleWindow(display_, root_, 0, 0, 50, 50, 0, 0, 0);
+    XClassHint hiddenHint{const_cast<char*>("tk"), const_cast<char*>("Tk-hidden")};
+    XSetClassHint(display_, hidden, &hiddenHint);
     XSync(display_, False);
 
     std::vector<WindowId> top = platform_.TopLevelWindows();
@@ -102,6 +104,7 @@ TEST_F(X11PlatformTest, FindsMappedWindowsTopmostFirstWithTheirClassTitleAndPlac
     EXPECT_EQ(platform_.WindowTitle(upper, 256), "Lottso! Express - Chromium");
     EXPECT_EQ(platform_.FindTopWindow("Chromium", ""), WindowId(upper));
     EXPECT_EQ(platform_.FindTopWindow("", "Lower one"), WindowId(lower));
+    EXPECT_EQ(platform_.FindTopWindow("Tk-hidden", ""), kNoWindow) << "only mapped windows are found";
 
     Rect r;
     ASSERT_TRUE(platform_.GetWindowRect(upper, r));
