@@ -34,6 +34,25 @@ TEST(StretchCacheTest, AnswersWhatResizingTheGivenPictureGives) {
     }
 }
 
+TEST(StretchCacheTest, APictureChangedInPlaceOrCopiedAnewIsComparedAgain) {
+    std::mt19937 rng(9);
+    Bitmap picture = test::RandomBitmap(60, 40, rng);
+    StretchCache cache;
+    cache.Stretched(picture, 30, 20);
+    EXPECT_TRUE(cache.Holds(picture, 30, 20));
+    // Written through its pixels after it was found equal.
+    picture.SetPixel(0, 0, RgbOf(9, 9, 9));
+    EXPECT_FALSE(cache.Holds(picture, 30, 20));
+    EXPECT_EQ(cache.Stretched(picture, 30, 20), StretchAreaAverage(picture, 30, 20));
+    // A new copy of the same pixels, as each screen reading makes.
+    const Bitmap copy = picture;
+    EXPECT_TRUE(cache.Holds(copy, 30, 20));
+    Bitmap other = copy;
+    other.SetPixel(59, 39, RgbOf(1, 2, 3));
+    EXPECT_FALSE(cache.Holds(other, 30, 20));
+    EXPECT_TRUE(cache.Holds(copy, 30, 20));
+}
+
 TEST(StretchCacheTest, AnEmptyPictureGivesWhatResizingItGives) {
     StretchCache cache;
     std::mt19937 rng(3);

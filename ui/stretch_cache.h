@@ -13,15 +13,16 @@ public:
     const Bitmap& Stretched(const Bitmap& source, int width, int height);
 
     // Whether Stretched(source, width, height) would answer from the cache.
-    bool Holds(const Bitmap& source, int width, int height) const {
-        return valid_ && stretched_.Width() == width && stretched_.Height() == height &&
-               source == source_;
-    }
+    // The pixels are compared once per version of the source picture: the
+    // panel asks several times about each screen reading.
+    bool Holds(const Bitmap& source, int width, int height) const;
 
 private:
     Bitmap source_;
     Bitmap stretched_;
     bool valid_ = false;
+    // The version of a picture last found equal to source_.
+    mutable Bitmap::Stamp sameAs_{};
 };
 
 }  // namespace tk

@@ -218,6 +218,7 @@ void MainDialog::OnInitDialog() {
     Platform& p = program_.ctx.platform;
     runLog_ = std::make_unique<RunLog>(p, BesideProgram(p, kRunLogFileName), RunLogWanted(p));
     program_.status.onInvalidate = [this](int slot) {
+        if (skin_.SlotShows(slot, program_.status.Text(slot))) return;
         RECT r = skin_.SlotRect(slot);
         InvalidateRect(window_, &r, TRUE);
     };

@@ -18,12 +18,14 @@ void SkinDialog::Init(HWND dialog, int skinBitmap) {
     if (!skin_) skin_ = LoadBitmapResource(skinBitmap);
     expanded = 1;
     GetClientRect(dialog, &clientRect_);
+    painted_.fill(std::nullopt);
 }
 
 void SkinDialog::OnSize(HWND dialog, int width, int height) {
     if (height <= 0) return;
     GetClientRect(dialog, &clientRect_);
     statusRect_ = StatusSlotRects(width, height);
+    painted_.fill(std::nullopt);
 }
 
 RECT SkinDialog::SlotRect(int slot) const {
@@ -31,7 +33,13 @@ RECT SkinDialog::SlotRect(int slot) const {
     return RECT{r.left, r.top, r.right, r.bottom};
 }
 
+bool SkinDialog::SlotShows(int slot, const std::string& text) const {
+    if (slot < 0 || size_t(slot) >= painted_.size()) return false;
+    return painted_[size_t(slot)] == text;
+}
+
 void SkinDialog::SetStatusFont(const wchar_t* face, int points, bool bold, bool italic) {
+    painted_.fill(std::nullopt);
     DeleteCounted(statusFont_);
     const int height = -int(std::lround(points * 96.0 / 72.0));
     statusFont_ = Counted(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE,
@@ -43,15 +51,26 @@ void SkinDialog::Paint(HWND dialog, const StatusLine& status) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(dialog, &ps);
     GetClientRect(dialog, &clientRect_);
-    const int w = clientRect_.right, h = clientRect_.bottom;
+    // Only the part to be painted goes through the buffer: a status text
+    // changed repaints its slot alone.
+    RECT area{};
+    if (!IntersectRect(&area, &ps.rcPaint, &clientRect_)) {
+        EndPaint(dialog, &ps);
+        return;
+    }
+    const int w = area.right - area.left, h = area.bottom - area.top;
 
     HDC buffer = CreateCompatibleDC(dc);
     HBITMAP bufferBitmap = CreateCompatibleBitmap(dc, w, h);
     HGDIOBJ oldBuffer = SelectObject(buffer, bufferBitmap);
+    // The buffer's top-left pixel is the area's: it is drawn on in the
+    // window's own coordinates.
+    SetWindowOrgEx(buffer, area.left, area.top, nullptr);
 
     HDC skinDc = CreateCompatibleDC(dc);
     HGDIOBJ oldSkin = SelectObject(skinDc, skin_);
-    BitBlt(buffer, 0, 0, w, h, skinDc, 0, expanded ? 0 : collapseDelta, SRCCOPY);
+    BitBlt(buffer, area.left, area.top, w, h, skinDc, area.left,
+           area.top + (expanded ? 0 : collapseDelta), SRCCOPY);
     SelectObject(skinDc, oldSkin);
     DeleteDC(skinDc);
 
@@ -60,14 +79,19 @@ void SkinDialog::Paint(HWND dialog, const StatusLine& status) {
     SetBkMode(buffer, TRANSPARENT);
     const int order[5] = {kStatusScreen, kStatusMessage, kStatusElapsed, kStatusGames, kStatusSpare};
     for (int slot : order) {
+        RECT r = SlotRect(slot), inside{};
+        if (!IntersectRect(&inside, &r, &area)) continue;
         SetTextColor(buffer, slot == kStatusScreen ? RGB(255, 255, 255) : RGB(0, 0, 0));
-        std::wstring text = files::Wide(status.Text(slot));
-        RECT r = SlotRect(slot);
-        DrawTextW(buffer, text.c_str(), int(text.size()), &r, DT_SINGLELINE);
+        const std::string& text = status.Text(slot);
+        std::wstring wide = files::Wide(text);
+        DrawTextW(buffer, wide.c_str(), int(wide.size()), &r, DT_SINGLELINE);
+        // A slot painted only in part keeps what it showed elsewhere.
+        if (EqualRect(&inside, &r)) painted_[size_t(slot)] = text;
+        else painted_[size_t(slot)].reset();
     }
     SelectObject(buffer, oldFont);
 
-    BitBlt(dc, 0, 0, w, h, buffer, 0, 0, SRCCOPY);
+    BitBlt(dc, area.left, area.top, w, h, buffer, area.left, area.top, SRCCOPY);
     SelectObject(buffer, oldBuffer);
     DeleteObject(bufferBitmap);
     DeleteDC(buffer);

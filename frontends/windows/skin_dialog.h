@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "ui/skin_layout.h"
 
@@ -27,14 +29,20 @@ public:
 
     // A new client size; a height of 0 (minimised) changes nothing.
     void OnSize(HWND dialog, int width, int height);
-    // Paints the skin and the five texts, through a buffer (one copy to
-    // the screen, so nothing flickers).
+    // Paints the part of the skin and of the five texts that is to be
+    // painted, through a buffer (one copy to the screen, so nothing
+    // flickers).
     void Paint(HWND dialog, const StatusLine& status);
     // The status font: face, points at 96 pixels per inch, bold, italic.
     void SetStatusFont(const wchar_t* face, int points, bool bold, bool italic);
 
     // The slot's rectangle, for redrawing it alone.
     RECT SlotRect(int slot) const;
+    // Whether the slot shows this text already: a paint drew it there and
+    // neither the slots' places nor the font changed since. Monitoring
+    // sets the same status every tick; painting it again would change
+    // nothing on the screen.
+    bool SlotShows(int slot, const std::string& text) const;
 
     int expanded = 1;
     int collapseDelta = kCollapseDelta;
@@ -44,6 +52,7 @@ private:
     HFONT statusFont_ = nullptr;
     std::array<EdgeRect, 5> statusRect_{};
     RECT clientRect_{};
+    std::array<std::optional<std::string>, 5> painted_;  // the texts the slots show
 };
 
 }  // namespace tk::windows

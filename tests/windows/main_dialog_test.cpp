@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/status_line.h"
 #include "core/actions.h"
 #include "frontends/windows/resource_ids.h"
 #include "imaging/capture.h"
@@ -188,6 +189,36 @@ TEST_F(MainDialogTest, EscapeDoesNotCloseTheWindow) {
     SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
     PumpFor(pump, 50);
     EXPECT_TRUE(IsWindow(window));
+}
+
+TEST_F(MainDialogTest, AStatusTextRepaintsItsSlotAloneAndOnlyWhenItChanges) {
+    StatusLine& status = dialog.program().status;
+    auto client = [&] {
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        const SIZE size = ClientSize();
+        Bitmap b;
+        pump.CopyScreen(origin.x, origin.y, origin.x + size.cx - 1, origin.y + size.cy - 1, b);
+        return b;
+    };
+    status.SetStatusText(kStatusMessage, "Monitoring game...", true);
+    PumpFor(pump, 100);
+    RECT update;
+    // Set again, as every monitoring tick does: the window has nothing to
+    // paint.
+    status.SetStatusText(kStatusMessage, "Monitoring game...", true);
+    EXPECT_FALSE(GetUpdateRect(window, &update, FALSE));
+
+    status.SetStatusText(kStatusMessage, "Playing...", true);
+    ASSERT_TRUE(GetUpdateRect(window, &update, FALSE));
+    const RECT slot = dialog.skin().SlotRect(kStatusMessage);
+    EXPECT_TRUE(EqualRect(&update, &slot));
+    PumpFor(pump, 100);
+    const Bitmap afterSlotPaint = client();
+    // The slot painted alone looks as the whole window painted afresh.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpFor(pump, 100);
+    EXPECT_EQ(afterSlotPaint, client());
 }
 
 TEST_F(MainDialogTest, TheHintPanelShowsItsPictureAndABlinkRepaintsOnlyTheGem) {
