@@ -25,8 +25,10 @@ void Bitmap::SetSize(int width, int height) {
         stride_ = StrideFor(width);
         const size_t bytes = size_t(stride_) * height;
         // Memory far beyond the new size (after a copy of a whole screen,
-        // say) is given back rather than kept for good.
-        if (pixels_.capacity() / 2 > bytes) std::vector<uint8_t>().swap(pixels_);
+        // say) is given back rather than kept for good. A small picture
+        // reused for pieces of many sizes (a text field, a cell) keeps its
+        // memory, so that reading a screen allocates nothing.
+        if (FarBeyond(pixels_.capacity(), bytes)) std::vector<uint8_t>().swap(pixels_);
         pixels_.resize(bytes);
         // Row padding stays zero, as pictures compare it.
         if (const int pad = stride_ - 3 * width; pad > 0)

@@ -17,6 +17,12 @@
 
 namespace tk {
 
+// Whether memory held for pixels is far more than a picture needs: more
+// than twice as much, and over 1 MiB beyond it.
+inline bool FarBeyond(size_t held, size_t needed) {
+    return held / 2 > needed && held - needed > (size_t(1) << 20);
+}
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -86,6 +92,8 @@ public:
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
     Stamp ContentStamp() const { return Stamp{contents_, writes_}; }
+    // Bytes held for the pixels, in use or kept for reuse.
+    size_t MemoryHeld() const { return pixels_.capacity(); }
 
     // Pictures in existence that hold pixels; lets long runs check that
     // nothing leaks.

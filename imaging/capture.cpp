@@ -11,11 +11,26 @@
 
 namespace tk {
 
-const ColourPlanes& SnapshotPlanes::Of(const Bitmap& snapshot) {
+const ColourPlanes& SnapshotPlanes::Of(const Bitmap& snapshot, int top, int bottom) {
     if (!built_ || !(stamp_ == snapshot.ContentStamp())) {
-        planes_.Build(snapshot);
+        planes_.Prepare(snapshot);
+        rowBuilt_.assign(size_t(snapshot.Height()), 0);
         stamp_ = snapshot.ContentStamp();
         built_ = true;
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, snapshot.Height() - 1);
+    // Each run of rows not yet built is split in one call.
+    for (int y = top; y <= bottom;) {
+        if (rowBuilt_[size_t(y)]) {
+            ++y;
+            continue;
+        }
+        int end = y;
+        while (end + 1 <= bottom && !rowBuilt_[size_t(end + 1)]) ++end;
+        planes_.BuildRows(snapshot, y, end);
+        std::fill(rowBuilt_.begin() + y, rowBuilt_.begin() + end + 1, uint8_t(1));
+        y = end + 1;
     }
     return planes_;
 }
@@ -48,9 +63,12 @@ bool CopyBitmapArea(const Bitmap& source, int left, int top, int right, int bott
         return true;
     }
     Bitmap& copy = out;  // its memory is reused
-    copy.Reset(right - left + 1, bottom - top + 1);
     int x0 = std::max(left, 0), x1 = std::min(right, source.Width() - 1);
     int y0 = std::max(top, 0), y1 = std::min(bottom, source.Height() - 1);
+    // Cleared to black only where the source does not cover it.
+    const bool covered = x0 == left && x1 == right && y0 == top && y1 == bottom;
+    if (covered) copy.SetSize(right - left + 1, bottom - top + 1);
+    else copy.Reset(right - left + 1, bottom - top + 1);
     if (!copy.Empty() && x0 <= x1) {
         for (int y = y0; y <= y1; ++y)
             std::memcpy(copy.Row(y - top) + 3 * (x0 - left), source.Row(y) + 3 * x0,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/bitmap.h"
 #include "core/types.h"
@@ -11,17 +12,21 @@
 
 namespace tk {
 
-// The colour planes of a stored snapshot, built by the first search that
-// needs them and then shared by every later search of the same snapshot;
+// The colour planes of a stored snapshot, built row by row as searches
+// need them and then shared by every later search of the same snapshot;
 // a snapshot refreshed or written to is noticed by its content stamp.
+// The rows outside every searched area are never split.
 class SnapshotPlanes {
 public:
-    const ColourPlanes& Of(const Bitmap& snapshot);
+    // The planes with at least rows top to bottom (inclusive) built.
+    const ColourPlanes& Of(const Bitmap& snapshot, int top, int bottom);
+    const ColourPlanes& Of(const Bitmap& snapshot) { return Of(snapshot, 0, snapshot.Height() - 1); }
     // The next search builds the planes again (into the same memory).
     void Forget() { built_ = false; }
 
 private:
     ColourPlanes planes_;
+    std::vector<uint8_t> rowBuilt_;
     Bitmap::Stamp stamp_{};
     bool built_ = false;
 };

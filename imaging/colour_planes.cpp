@@ -56,20 +56,40 @@ void ColourPlanes::Build(const Bitmap& picture) {
     Build(picture, Rect{0, 0, picture.Width() - 1, picture.Height() - 1});
 }
 
-void ColourPlanes::Build(const Bitmap& picture, const Rect& area) {
-    width_ = std::max(area.Width(), 0);
-    height_ = std::max(area.Height(), 0);
+bool ColourPlanes::SetSize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
     if (Empty()) {
         width_ = height_ = 0;
         stride_ = 0;
         data_.clear();
-        return;
+        return false;
     }
     // A load of kMostLoad bytes from the last pixel of a row ends inside
     // the row's padding.
     stride_ = size_t(width_) + kMostLoad - 1;
     // Memory far beyond the new size is given back rather than kept.
-    if (data_.capacity() / 2 > size_t(height_) * Pitch()) std::vector<uint8_t>().swap(data_);
+    if (FarBeyond(data_.capacity(), size_t(height_) * Pitch())) std::vector<uint8_t>().swap(data_);
+    return true;
+}
+
+void ColourPlanes::Prepare(const Bitmap& picture) {
+    if (SetSize(picture.Width(), picture.Height())) data_.resize(size_t(height_) * Pitch());
+}
+
+void ColourPlanes::BuildRows(const Bitmap& picture, int top, int bottom) {
+    const size_t pad = stride_ - size_t(width_);
+    for (int y = std::max(top, 0); y <= bottom && y < height_; ++y) {
+        uint8_t* blue = data_.data() + size_t(y) * Pitch();
+        Split(picture.Row(y), width_, blue, blue + stride_, blue + 2 * stride_);
+        std::memset(blue + width_, 0, pad);
+        std::memset(blue + stride_ + width_, 0, pad);
+        std::memset(blue + 2 * stride_ + width_, 0, pad);
+    }
+}
+
+void ColourPlanes::Build(const Bitmap& picture, const Rect& area) {
+    if (!SetSize(area.Width(), area.Height())) return;
     const bool inside = area.left >= 0 && area.top >= 0 && area.right < picture.Width() &&
                         area.bottom < picture.Height();
     if (inside) {

@@ -31,6 +31,11 @@ public:
     // The planes of the area (inclusive) of the picture, its corner at
     // (0, 0); pixels outside the picture are black, as in a copy of it.
     void Build(const Bitmap& picture, const Rect& area);
+    // Sized for the whole picture with no row built yet; BuildRows then
+    // splits rows top to bottom (inclusive, inside the picture) of it.
+    // Rows not built hold whatever the memory held.
+    void Prepare(const Bitmap& picture);
+    void BuildRows(const Bitmap& picture, int top, int bottom);
 
     bool Empty() const { return width_ <= 0 || height_ <= 0; }
     int Width() const { return width_; }
@@ -44,6 +49,9 @@ public:
     const uint8_t* At(int x, int y) const { return data_.data() + size_t(y) * Pitch() + size_t(x); }
 
 private:
+    // Sizes the planes; false when they are empty.
+    bool SetSize(int width, int height);
+
     int width_ = 0;
     int height_ = 0;
     size_t stride_ = 0;

@@ -91,7 +91,8 @@ static bool FindInWindow(const PixelSource& source, WindowId window, const Bitma
     } else if (source.planes && !source.snapshot.Empty() && left >= 0 && top >= 0 &&
                right < source.snapshot.Width() && bottom < source.snapshot.Height()) {
         // The snapshot's own planes: no copy of the area at all.
-        ok = FindInPlanes(source.planes->Of(source.snapshot), area, tmpl, tolerance, allowed, found);
+        ok = FindInPlanes(source.planes->Of(source.snapshot, top, bottom), area, tmpl, tolerance, allowed,
+                          found);
     } else {
         ok = SearchPicture(source.snapshot, area, tmpl, tolerance, allowed, found);
         if (ok) found = Point{found.x + left, found.y + top};

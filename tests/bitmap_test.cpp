@@ -73,11 +73,21 @@ TEST(Bitmap, ResetAndSetSizeReuseTheMemory) {
     b.SetSize(9, 9);  // 27 bytes of pixels in rows of 28: one byte of padding
     EXPECT_EQ(b.Data(), memory);
     for (int y = 0; y < 9; ++y) EXPECT_EQ(b.Row(y)[27], 0) << y;
-    // Far smaller: the memory is given back (not kept for good), and the
-    // picture is whole.
+    // Far smaller, but a small picture: it keeps its memory for the next
+    // piece of a larger size, and the picture is whole.
     b.SetSize(2, 2);
     EXPECT_EQ(b.Width(), 2);
     EXPECT_EQ(b.DataSize(), size_t(16));
+    EXPECT_EQ(b.Data(), memory);
+    b.Reset(10, 10);
+    EXPECT_EQ(b.Data(), memory);
+    // A whole screen's memory is given back when the picture becomes the
+    // size of a window, and kept for a picture of nearly its size.
+    Bitmap screen(1281, 1025);
+    screen.SetSize(1280, 1000);
+    EXPECT_GE(screen.MemoryHeld(), size_t(3) * 1281 * 1025);
+    screen.SetSize(849, 601);
+    EXPECT_LT(screen.MemoryHeld(), size_t(2) * screen.DataSize());
     const long live = Bitmap::LiveCount();
     b.Reset(0, 3);
     EXPECT_TRUE(b.Empty());

@@ -277,6 +277,46 @@ TEST(SnapshotPlanes, AreRebuiltWhenTheSnapshotChanges) {
     EXPECT_EQ(findAt(), (Point{6, 51}));
 }
 
+// Searches of different areas share one snapshot's planes, which split
+// only the rows an area covers; the rows no search has needed still hold
+// the previous snapshot's. Every answer is the one a search of the
+// snapshot's own pixels gives.
+TEST(SnapshotPlanes, SplitOnlyTheRowsSearchedAndAnswerAsTheSnapshotItself) {
+    std::mt19937 rng(31);
+    sim::SimPlatform platform(1, 1);
+    Context ctx(platform);
+    WindowId game = platform.AddWindow(Rect{0, 0, 90, 70});
+    SnapshotPlanes planes;
+    PixelSource shared = ctx.Pixels();
+    shared.planes = &planes;
+    PixelSource own = ctx.Pixels();
+    for (int round = 0; round < 40; ++round) {
+        // Colours near one another, so that tolerances and allowances
+        // decide.
+        Bitmap snapshot = test::RandomBitmap(90, 70, rng);
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 90; ++x) snapshot.SetPixel(x, y, snapshot.Pixel(x, y) & 0x030303);
+        const Bitmap T = Solid(4 + int(rng() % 4), 3 + int(rng() % 4), Rgb(0x020102));
+        for (int k = 0; k < 3; ++k)
+            Paste(snapshot, T, int(rng() % 90) - 2, int(rng() % 70) - 2);
+        ctx.storedCapture = snapshot;
+        for (int search = 0; search < 4; ++search) {
+            int top = int(rng() % 70), bottom = int(rng() % 70);
+            if (top > bottom) std::swap(top, bottom);
+            int left = int(rng() % 90), right = int(rng() % 90);
+            if (left > right) std::swap(left, right);
+            const int tolerance = int(rng() % 3), percent = int(rng() % 30);
+            Point a{-1, -1}, b{-1, -1};
+            const bool foundShared = FindTemplateInWindowApprox(shared, game, T, tolerance, a, left, top,
+                                                                right, bottom, false, false, percent);
+            const bool foundOwn = FindTemplateInWindowApprox(own, game, T, tolerance, b, left, top, right,
+                                                             bottom, false, false, percent);
+            ASSERT_EQ(foundShared, foundOwn) << round << "/" << search;
+            EXPECT_EQ(a, b) << round << "/" << search;
+        }
+    }
+}
+
 TEST(FindImage, UsesTheEmbeddedPictureAndMissingOnesFindNothing) {
     sim::SimPlatform platform(1, 1);
     Context ctx(platform);

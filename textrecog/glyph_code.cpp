@@ -123,11 +123,45 @@ int GlyphScore(const int32_t* g, const int32_t* r) {
     return GlyphScoreOf(overlap, std::max(inkG, inkR));
 }
 
+namespace {
+
+int MaskOverlapPlain(const uint64_t* glyph, const uint64_t* reference, size_t rows) {
+    int overlap = 0;
+    for (size_t i = 0; i < rows; ++i) overlap += InkCount(glyph[i] & reference[i]);
+    return overlap;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same with the processor's bit count: every glyph read is scored
+// against each reference of its font, and this is most of the work.
+__attribute__((target("popcnt"))) int MaskOverlapPopcnt(const uint64_t* glyph,
+                                                        const uint64_t* reference, size_t rows) {
+    int overlap = 0;
+    for (size_t i = 0; i < rows; ++i) overlap += __builtin_popcountll(glyph[i] & reference[i]);
+    return overlap;
+}
+
+bool CpuHasPopcnt() {
+    static const bool popcnt = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return popcnt;
+}
+#endif
+
+int MaskOverlap(const uint64_t* glyph, const uint64_t* reference, size_t rows) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (CpuHasPopcnt()) return MaskOverlapPopcnt(glyph, reference, rows);
+#endif
+    return MaskOverlapPlain(glyph, reference, rows);
+}
+
+}  // namespace
+
 int GlyphMaskScore(const uint64_t* glyph, size_t glyphRows, int glyphInk,
                    const uint64_t* reference, size_t referenceRows, int referenceInk) {
-    const size_t paired = std::min(glyphRows, referenceRows);
-    int overlap = 0;
-    for (size_t i = 0; i < paired; ++i) overlap += InkCount(glyph[i] & reference[i]);
+    const int overlap = MaskOverlap(glyph, reference, std::min(glyphRows, referenceRows));
     return GlyphScoreOf(overlap, std::max(glyphInk, referenceInk));
 }
 
