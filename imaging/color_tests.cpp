@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "imaging/capture.h"
 
@@ -9,30 +14,96 @@ namespace tk {
 
 namespace {
 
+// Bounds of a colour's tolerance box, per channel (blue, green, red).
+struct ChannelRange {
+    uint8_t lo[3], hi[3];
+};
+
+ChannelRange RangeOf(ColorWord colour, int tolerance) {
+    const int ch[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
+    ChannelRange r{};
+    for (int i = 0; i < 3; ++i) {
+        r.lo[i] = uint8_t(std::max(ch[i] - tolerance, 0));
+        r.hi[i] = uint8_t(std::min(ch[i] + tolerance, 255));
+    }
+    return r;
+}
+
+bool InRange(const uint8_t* p, const ChannelRange& r) {
+    return p[0] >= r.lo[0] && p[0] <= r.hi[0] && p[1] >= r.lo[1] && p[1] <= r.hi[1] &&
+           p[2] >= r.lo[2] && p[2] <= r.hi[2];
+}
+
+#if defined(__SSE2__)
+// Five pixels at a time: three overlapping loads, one byte apart, each
+// compared with the bounds of the channel its bytes hold there. Byte 3k
+// of the three masks ANDed is all ones when pixel k is in the box. Only
+// what every x86-64 processor has (SSE2).
+class FivePixels {
+public:
+    explicit FivePixels(const ChannelRange& r) {
+        for (int shift = 0; shift < 3; ++shift) {
+            alignas(16) uint8_t lo[16], hi[16];
+            for (int j = 0; j < 16; ++j) {
+                lo[j] = r.lo[(j + shift) % 3];
+                hi[j] = r.hi[(j + shift) % 3];
+            }
+            lo_[shift] = _mm_load_si128(reinterpret_cast<const __m128i*>(lo));
+            hi_[shift] = _mm_load_si128(reinterpret_cast<const __m128i*>(hi));
+        }
+    }
+    // Reads 18 bytes from p.
+    __m128i Mask(const uint8_t* p) const {
+        __m128i m = Within(p, 0);
+        m = _mm_and_si128(m, Within(p + 1, 1));
+        return _mm_and_si128(m, Within(p + 2, 2));
+    }
+    // The pixels in the box among the five, from a mask.
+    static int Count(__m128i mask) {
+        const int bits = _mm_movemask_epi8(mask);
+        return (bits & 1) + (bits >> 3 & 1) + (bits >> 6 & 1) + (bits >> 9 & 1) + (bits >> 12 & 1);
+    }
+
+private:
+    __m128i Within(const uint8_t* p, int shift) const {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, lo_[shift]), v),
+                             _mm_cmpeq_epi8(_mm_min_epu8(v, hi_[shift]), v));
+    }
+    __m128i lo_[3], hi_[3];
+};
+
+// Pixels the five-at-a-time loop may take from x on in a row of the
+// picture: its 18-byte reads (16-byte writes) stay inside the row and its
+// padding.
+inline bool FiveFit(const Bitmap& b, int x, int end) {
+    return x + 5 <= end && 3 * x + 18 <= b.Stride();
+}
+#endif
+
 // Pixels of the area (inclusive) within tolerance of the colour; pixels
 // of the area outside the picture count as black, as in a copy of it.
 int CountInArea(const Bitmap& bitmap, const Rect& area, ColorWord colour, int tolerance) {
     if (tolerance < 0 || area.right < area.left || area.bottom < area.top) return 0;
-    int lo[3], span[3];
-    const int ch[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
-    for (int i = 0; i < 3; ++i) {
-        lo[i] = std::max(ch[i] - tolerance, 0);
-        span[i] = std::min(ch[i] + tolerance, 255) - lo[i];
-    }
+    const ChannelRange range = RangeOf(colour, tolerance);
     const int x0 = std::max(area.left, 0), x1 = std::min(area.right, bitmap.Width() - 1);
     const int y0 = std::max(area.top, 0), y1 = std::min(area.bottom, bitmap.Height() - 1);
     int count = 0, inside = 0;
     if (x0 <= x1 && y0 <= y1) {
         inside = (x1 - x0 + 1) * (y1 - y0 + 1);
+#if defined(__SSE2__)
+        const FivePixels five(range);
+#endif
         for (int y = y0; y <= y1; ++y) {
-            const uint8_t* p = bitmap.Row(y) + 3 * x0;
-            for (int x = x0; x <= x1; ++x, p += 3)
-                count += unsigned(p[0] - lo[0]) <= unsigned(span[0]) &&
-                         unsigned(p[1] - lo[1]) <= unsigned(span[1]) &&
-                         unsigned(p[2] - lo[2]) <= unsigned(span[2]);
+            const uint8_t* row = bitmap.Row(y);
+            int x = x0;
+#if defined(__SSE2__)
+            for (; FiveFit(bitmap, x, x1 + 1); x += 5) count += FivePixels::Count(five.Mask(row + 3 * x));
+#endif
+            for (; x <= x1; ++x) count += InRange(row + 3 * x, range);
         }
     }
-    const bool blackCounts = lo[0] == 0 && lo[1] == 0 && lo[2] == 0;
+    const bool blackCounts = range.lo[0] == 0 && range.lo[1] == 0 && range.lo[2] == 0;
     if (blackCounts) count += area.Width() * area.Height() - inside;
     return count;
 }
@@ -103,25 +174,50 @@ bool IsolateColor(const Bitmap& source, ColorWord a, ColorWord b, Bitmap& out, i
     result.SetSize(source.Width(), source.Height());  // every pixel is written below
     const uint8_t A[3] = {BlueOf(a), GreenOf(a), RedOf(a)};
     const uint8_t B[3] = {BlueOf(b), GreenOf(b), RedOf(b)};
-    // Within tolerance of a: each channel in [lo, lo + span].
-    unsigned lo[3], span[3];
-    for (int i = 0; i < 3; ++i) {
-        const int l = std::max(int(A[i]) - tolerance, 0), h = std::min(int(A[i]) + tolerance, 255);
-        lo[i] = unsigned(l);
-        span[i] = tolerance < 0 ? 0 : unsigned(h - l);
-    }
+    const int W = source.Width();
     int count = 0;
+    if (tolerance < 0) {
+        // Nothing is within a negative tolerance: all b.
+        for (int y = 0; y < source.Height(); ++y) {
+            uint8_t* d = result.Row(y);
+            for (int x = 0; x < W; ++x, d += 3) std::memcpy(d, B, 3);
+        }
+        return false;
+    }
+    const ChannelRange range = RangeOf(a, tolerance);
+#if defined(__SSE2__)
+    const FivePixels five(range);
+    alignas(16) uint8_t pa[16], pb[16], firsts[16];
+    for (int j = 0; j < 16; ++j) {
+        pa[j] = A[j % 3];
+        pb[j] = B[j % 3];
+        firsts[j] = j % 3 == 0 && j < 15 ? 0xFF : 0;
+    }
+    const __m128i inkA = _mm_load_si128(reinterpret_cast<const __m128i*>(pa));
+    const __m128i inkB = _mm_load_si128(reinterpret_cast<const __m128i*>(pb));
+    const __m128i firstBytes = _mm_load_si128(reinterpret_cast<const __m128i*>(firsts));
+#endif
     for (int y = 0; y < source.Height(); ++y) {
         const uint8_t* s = source.Row(y);
         uint8_t* d = result.Row(y);
-        for (int x = 0; x < source.Width(); ++x, s += 3, d += 3) {
-            const bool in = tolerance >= 0 && unsigned(s[0]) - lo[0] <= span[0] &&
-                            unsigned(s[1]) - lo[1] <= span[1] && unsigned(s[2]) - lo[2] <= span[2];
+        int x = 0;
+#if defined(__SSE2__)
+        // The 16th byte written belongs to the pixel after the five,
+        // which is written after it: that pixel must exist (row padding
+        // stays zero).
+        for (; FiveFit(source, x, W - 1); x += 5) {
+            // Each pixel's mask byte spread over its three bytes.
+            const __m128i m = _mm_and_si128(five.Mask(s + 3 * x), firstBytes);
+            const __m128i spread = _mm_or_si128(m, _mm_or_si128(_mm_slli_si128(m, 1), _mm_slli_si128(m, 2)));
+            count += FivePixels::Count(m);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x),
+                             _mm_or_si128(_mm_and_si128(spread, inkA), _mm_andnot_si128(spread, inkB)));
+        }
+#endif
+        for (; x < W; ++x) {
+            const bool in = InRange(s + 3 * x, range);
             count += in;
-            const uint8_t* c = in ? A : B;
-            d[0] = c[0];
-            d[1] = c[1];
-            d[2] = c[2];
+            std::memcpy(d + 3 * x, in ? A : B, 3);
         }
     }
     return count > 0;

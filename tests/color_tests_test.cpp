@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
 #include "app/context.h"
 #include "platform/sim/sim_platform.h"
 
@@ -109,6 +113,62 @@ TEST(IsolateColor, LeavesExactlyTwoColoursAndReportsWhetherAnyInkWasFound) {
     // In place, and with nothing near the ink colour.
     EXPECT_FALSE(IsolateColor(src, Rgb(0x00FF00), Rgb(0x0000FF), src, 10));
     EXPECT_EQ(CountColorInBitmap(src, Rgb(0x0000FF), 0), 3);
+}
+
+// Counting and isolating take many pixels at a time where a row allows
+// it; every answer is the one a pixel-by-pixel test gives, for widths
+// that leave every possible tail, colours at the channels' ends and areas
+// anywhere (past the picture too), and the rows' padding stays zero.
+TEST(ColourTests, AgreeWithAPixelByPixelTestOnRandomPictures) {
+    std::mt19937 rng(17);
+    auto near = [&](uint8_t base) { return uint8_t(std::clamp(int(base) + int(rng() % 21) - 10, 0, 255)); };
+    for (int round = 0; round < 300; ++round) {
+        const int w = 1 + int(rng() % 40), h = 1 + int(rng() % 5);
+        const uint8_t bases[3] = {uint8_t(rng() % 3 == 0 ? 0 : rng()), uint8_t(rng() % 3 == 0 ? 255 : rng()),
+                                  uint8_t(rng())};
+        Bitmap picture(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                picture.SetPixel(x, y, RgbOf(near(bases[2]), near(bases[1]), near(bases[0])));
+        const ColorWord colour = RgbOf(bases[2], bases[1], bases[0]);
+        const int tolerance = int(rng() % 12) - 1;
+        auto within = [&](int x, int y) {
+            if (tolerance < 0) return false;
+            const ColorWord p = picture.Pixel(x, y);  // black outside the picture
+            return std::abs(int(RedOf(p)) - int(RedOf(colour))) <= tolerance &&
+                   std::abs(int(GreenOf(p)) - int(GreenOf(colour))) <= tolerance &&
+                   std::abs(int(BlueOf(p)) - int(BlueOf(colour))) <= tolerance;
+        };
+        const ColorWord paper = RgbOf(3, 4, 200);
+        Bitmap isolated;
+        int inkCount = 0;
+        const bool any = IsolateColor(picture, colour, paper, isolated, tolerance);
+        ASSERT_EQ(isolated.Width(), w);
+        ASSERT_EQ(isolated.Height(), h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                inkCount += within(x, y);
+                ASSERT_EQ(isolated.Pixel(x, y), within(x, y) ? colour : paper) << round << " " << x << "," << y;
+            }
+            for (int b = 3 * w; b < isolated.Stride(); ++b) ASSERT_EQ(isolated.Row(y)[b], 0) << "padding";
+        }
+        EXPECT_EQ(any, inkCount > 0) << round;
+
+        Rect area{int(rng() % (w + 4)) - 2, int(rng() % (h + 2)) - 1, 0, 0};
+        area.right = area.left + int(rng() % (w + 2));
+        area.bottom = area.top + int(rng() % (h + 1));
+        int expected = 0;
+        for (int y = area.top; y <= area.bottom; ++y)
+            for (int x = area.left; x <= area.right; ++x) expected += within(x, y);
+        sim::SimPlatform platform(1, 1);
+        Context ctx(platform);
+        WindowId game = platform.AddWindow(Rect{0, 0, 100, 100});
+        ctx.storedCapture = picture;
+        EXPECT_EQ(CountColor(ctx.Pixels(), game, colour, area.left, area.top, area.right, area.bottom, tolerance),
+                  expected)
+            << round;
+        EXPECT_EQ(CountColorInBitmap(picture, colour, tolerance), inkCount) << round;
+    }
 }
 
 TEST(BitmapHash, KnownValues) {
