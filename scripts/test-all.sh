@@ -54,8 +54,8 @@ build/bench/ticketeer-tool autoplay --faults --hours 1 --seed 7 --quiet
 # Once warm, the monitoring tick allocates nothing on any screen of the
 # game (the benchmark counts the heap calls of each tick).
 echo "== The steady monitoring tick: no allocation"
-cmake --build --preset bench --target ticketeer_bench
-ticks="$(build/bench/ticketeer_bench --benchmark_filter='MonitorTickGamePresent' --benchmark_min_time=0.05 2>/dev/null |
+cmake --build --preset bench --target steady_tick_bench
+ticks="$(build/bench/steady_tick_bench --benchmark_filter='MonitorTickGamePresent' --benchmark_min_time=0.05 2>/dev/null |
   grep '^BM_MonitorTickGamePresent' || true)"
 echo "$ticks"
 [ "$(grep -c ' allocs_per_tick=0 ' <<<"$ticks")" -eq 3 ] || {
