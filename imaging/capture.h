@@ -20,7 +20,6 @@ class SnapshotPlanes {
 public:
     // The planes with at least rows top to bottom (inclusive) built.
     const ColourPlanes& Of(const Bitmap& snapshot, int top, int bottom);
-    const ColourPlanes& Of(const Bitmap& snapshot) { return Of(snapshot, 0, snapshot.Height() - 1); }
     // The next search builds the planes again (into the same memory).
     void Forget() { built_ = false; }
 

@@ -77,15 +77,17 @@ void ColourPlanes::Prepare(const Bitmap& picture) {
     if (SetSize(picture.Width(), picture.Height())) data_.resize(size_t(height_) * Pitch());
 }
 
-void ColourPlanes::BuildRows(const Bitmap& picture, int top, int bottom) {
+void ColourPlanes::SplitRow(const uint8_t* pixels, int y) {
     const size_t pad = stride_ - size_t(width_);
-    for (int y = std::max(top, 0); y <= bottom && y < height_; ++y) {
-        uint8_t* blue = data_.data() + size_t(y) * Pitch();
-        Split(picture.Row(y), width_, blue, blue + stride_, blue + 2 * stride_);
-        std::memset(blue + width_, 0, pad);
-        std::memset(blue + stride_ + width_, 0, pad);
-        std::memset(blue + 2 * stride_ + width_, 0, pad);
-    }
+    uint8_t* blue = data_.data() + size_t(y) * Pitch();
+    Split(pixels, width_, blue, blue + stride_, blue + 2 * stride_);
+    std::memset(blue + width_, 0, pad);
+    std::memset(blue + stride_ + width_, 0, pad);
+    std::memset(blue + 2 * stride_ + width_, 0, pad);
+}
+
+void ColourPlanes::BuildRows(const Bitmap& picture, int top, int bottom) {
+    for (int y = std::max(top, 0); y <= bottom && y < height_; ++y) SplitRow(picture.Row(y), y);
 }
 
 void ColourPlanes::Build(const Bitmap& picture, const Rect& area) {
@@ -94,15 +96,7 @@ void ColourPlanes::Build(const Bitmap& picture, const Rect& area) {
                         area.bottom < picture.Height();
     if (inside) {
         data_.resize(size_t(height_) * Pitch());
-        const size_t pad = stride_ - size_t(width_);
-        for (int y = 0; y < height_; ++y) {
-            uint8_t* blue = data_.data() + size_t(y) * Pitch();
-            Split(picture.Row(area.top + y) + 3 * area.left, width_, blue, blue + stride_,
-                  blue + 2 * stride_);
-            std::memset(blue + width_, 0, pad);
-            std::memset(blue + stride_ + width_, 0, pad);
-            std::memset(blue + 2 * stride_ + width_, 0, pad);
-        }
+        for (int y = 0; y < height_; ++y) SplitRow(picture.Row(area.top + y) + 3 * area.left, y);
         return;
     }
     data_.assign(size_t(height_) * Pitch(), 0);

@@ -51,6 +51,8 @@ public:
 private:
     // Sizes the planes; false when they are empty.
     bool SetSize(int width, int height);
+    // Splits one row of pixels into plane row y and zeroes its padding.
+    void SplitRow(const uint8_t* pixels, int y);
 
     int width_ = 0;
     int height_ = 0;
