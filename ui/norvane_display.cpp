@@ -1,6 +1,5 @@
 #include "ui/norvane_display.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "game/screen_state_position.h"
@@ -37,42 +36,7 @@ NorvaneDisplay::NorvaneDisplay(const ScreenPictures& pictures, const PlayState& 
 }
 
 void NorvaneDisplay::Invalidate() {
-    if (!onInvalidate) return;
-    switch (NextPaintChange()) {
-    case Change::kNone:
-        return;
-    case Change::kWhole:
-        onInvalidate(std::nullopt);
-        return;
-    case Change::kMarkers:
-        break;
-    }
-    const HintPoints next = MarkersToDraw();
-    Rect area{};
-    bool any = false;
-    for (size_t i = 0; i < next.size(); ++i) {
-        if (next[i] == drawn_.markers[i]) continue;
-        for (Point p : {next[i], drawn_.markers[i]}) {
-            if (p == kNoPoint) continue;
-            const Rect box = MarkerBox(p);
-            area = any ? Rect{std::min(area.left, box.left), std::min(area.top, box.top),
-                              std::max(area.right, box.right), std::max(area.bottom, box.bottom)}
-                       : box;
-            any = true;
-        }
-    }
-    onInvalidate(area);
-}
-
-NorvaneDisplay::Change NorvaneDisplay::NextPaintChange() const {
-    if (!drawn_.valid || screenState_ != drawn_.state) return Change::kWhole;
-    if (screenState_.empty()) return Change::kNone;  // the background alone, as before
-    const int shown = ShownElement();
-    if (shown != drawn_.shown) return Change::kWhole;
-    if (shown == kGamePicture &&
-        !stretch_.Holds(pictures_.DisplayPicture, ShownPictureWidth(), ShownPictureHeight()))
-        return Change::kWhole;
-    return MarkersToDraw() != drawn_.markers ? Change::kMarkers : Change::kNone;
+    if (onInvalidate) onInvalidate(std::nullopt);
 }
 
 Rect NorvaneDisplay::MarkerBox(Point p) const {
@@ -140,12 +104,9 @@ void NorvaneDisplay::ShowHint(const ActionList& list) {
 const Bitmap& NorvaneDisplay::Paint(int width, int height) {
     CopyBitmapArea(background_, skinOffset_.x, skinOffset_.y, skinOffset_.x + width - 1,
                    skinOffset_.y + height - 1, panel_);
-    drawn_.valid = true;
-    drawn_.state = screenState_;
     if (screenState_.empty()) return panel_;
-    drawn_.shown = ShownElement();
-    drawn_.markers = MarkersToDraw();
-    DrawShownPicture(panel_, drawn_.shown);
+    drawnMarkers_ = MarkersToDraw();
+    DrawShownPicture(panel_, ShownElement());
     DrawMarkers(panel_);
     ++paintsSinceHint_;
     blinkPhase_ = !blinkPhase_;
@@ -171,7 +132,7 @@ void NorvaneDisplay::DrawMarkers(Bitmap& panel) {
     for (size_t i = 0; i < hintPoints_.size(); ++i) {
         Point& p = hintPoints_[i];
         if (p.x <= -1 || p.y <= -1) continue;
-        if (drawn_.markers[i] != kNoPoint) {
+        if (drawnMarkers_[i] != kNoPoint) {
             const Rect box = MarkerBox(p);
             DrawTransparent(panel, marker_, box.left, box.top);
         }

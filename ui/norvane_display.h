@@ -33,15 +33,14 @@ public:
     NorvaneDisplay(const ScreenPictures& pictures, const PlayState& play,
                    const Settings& settings);
 
-    // Remembers the state for the next paints and asks for a repaint when
-    // the panel would show something else than it showed at its last
-    // paint. A non-empty state too short to hold position 18 is refused
+    // Remembers the state for the next paints and asks for a repaint. A
+    // non-empty state too short to hold position 18 is refused
     // with std::invalid_argument (the reader always builds 26 positions).
     void SetScreenState(const ScreenState& state);
     // Turns the first action of the list into a hint point (code 25: the
     // solver's target mapped into the game picture; 0 to 24: where that
-    // element's picture is drawn) and asks for a repaint when the panel
-    // would change. An empty list clears the hint.
+    // element's picture is drawn) and asks for a repaint. An empty list
+    // clears the hint.
     void ShowHint(const ActionList& list);
     // Composes the panel's picture, width x height, and moves the blinking
     // on by one paint. The picture is kept until the next paint.
@@ -49,10 +48,7 @@ public:
 
     // Where the panel's top-left corner lies on the skin; the background
     // is the skin's picture from that point.
-    void SetSkinOffset(Point offset) {
-        skinOffset_ = offset;
-        drawn_.valid = false;
-    }
+    void SetSkinOffset(Point offset) { skinOffset_ = offset; }
 
     // Called whenever the panel's picture has to be painted again, with
     // the part that changes (panel coordinates, right and bottom
@@ -66,23 +62,11 @@ public:
     int paintsSinceHint() const { return paintsSinceHint_; }
 
 private:
-    // What a paint put on the panel, apart from the background.
-    struct Drawn {
-        bool valid = false;  // false until the first paint
-        ScreenState state;
-        int shown = 0;       // ShownElement() at that paint
-        HintPoints markers;  // MarkersToDraw() at that paint
-    };
     static constexpr int kGamePicture = -1;
 
-    // Asks for a repaint unless a paint now would draw what is on the
-    // panel already, and only of the gems' boxes when nothing else
-    // changes. The window's paint is the largest part of the program's
-    // own time while it watches the game: a reading that changes nothing
-    // is not painted again, and a blinking gem repaints only its box.
+    // Asks for a repaint of the whole panel: every reading and every hint
+    // repaint it, and the blinking follows the paints.
     void Invalidate();
-    enum class Change { kNone, kMarkers, kWhole };
-    Change NextPaintChange() const;
     // The box of a gem drawn at hint point p.
     Rect MarkerBox(Point p) const;
     // The element whose picture the paint draws, or kGamePicture.
@@ -107,7 +91,7 @@ private:
     std::array<Point, kScreenStateLength> elementPos_;
     Point skinOffset_;
     Bitmap panel_;  // the last paint's picture
-    Drawn drawn_;
+    HintPoints drawnMarkers_;  // the gems the paint in progress draws
 
     // Toggled by every paint with a screen state; while it is set and
     // "Always hint" is on, the markers are not drawn.

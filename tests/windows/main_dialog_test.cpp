@@ -221,7 +221,37 @@ TEST_F(MainDialogTest, AStatusTextRepaintsItsSlotAloneAndOnlyWhenItChanges) {
     EXPECT_EQ(afterSlotPaint, client());
 }
 
-TEST_F(MainDialogTest, TheHintPanelShowsItsPictureAndABlinkRepaintsOnlyTheGem) {
+// The panel paints only when its picture changes, so nothing the main
+// window paints may cover it: a repaint of the whole window (as a change
+// of the buttons' look asks for) leaves the panel showing the game.
+TEST_F(MainDialogTest, RepaintingTheWholeWindowLeavesTheHintPanelAsItWas) {
+    Program& program = dialog.program();
+    Bitmap& picture = program.ctx.pictures.DisplayPicture;
+    picture = Bitmap(300, 200);
+    picture.Fill(RgbOf(200, 120, 40));
+    program.ctx.pictures.DisplayPictureRect = {0, 0, 299, 199};
+    std::string state(kScreenStateLength, '.');
+    state[19] = state[21] = 'X';
+    NorvaneDisplay expected(program.ctx.pictures, program.ctx.play, program.ctx.settings);
+    expected.SetScreenState(state);
+    const Bitmap shown = expected.Paint(kHintPanelWidth, kHintPanelHeight);
+    HWND panel = GetDlgItem(window, IDC_HINT_PANEL);
+    auto shot = [&] {
+        RECT r;
+        GetWindowRect(panel, &r);
+        Bitmap b;
+        pump.CopyScreen(r.left, r.top, r.right - 1, r.bottom - 1, b);
+        return b;
+    };
+    program.display.SetScreenState(state);
+    PumpFor(pump, 100);
+    ASSERT_EQ(shot(), shown);
+    InvalidateRect(window, nullptr, TRUE);
+    PumpFor(pump, 100);
+    EXPECT_EQ(shot(), shown);
+}
+
+TEST_F(MainDialogTest, TheHintPanelShowsItsPictureAndBlinksTheGem) {
     Program& program = dialog.program();
     Bitmap& picture = program.ctx.pictures.DisplayPicture;
     picture = Bitmap(300, 200);
@@ -254,20 +284,11 @@ TEST_F(MainDialogTest, TheHintPanelShowsItsPictureAndABlinkRepaintsOnlyTheGem) {
     PumpFor(pump, 100);
     EXPECT_EQ(shot(), withGem);
 
-    // The next reading blinks the gem away: only its box is repainted.
+    // The next reading blinks the gem away.
     program.display.SetScreenState(state);
     program.display.ShowHint({kActionTarget});
-    RECT update;
-    ASSERT_TRUE(GetUpdateRect(panel, &update, FALSE));
-    EXPECT_LT((update.right - update.left) * (update.bottom - update.top),
-              kHintPanelWidth * kHintPanelHeight / 10);
     PumpFor(pump, 100);
     EXPECT_EQ(shot(), withoutGem);
-
-    // The hint taken away while its gem is blinked away: the panel stays
-    // as it is.
-    program.display.ShowHint({});
-    EXPECT_FALSE(GetUpdateRect(panel, &update, FALSE));
 }
 
 }  // namespace
