@@ -9,7 +9,12 @@
 // copy (which on a real desktop is the system's work), is reported as
 // own_pct_of_core: (tick - copy of the browser window) per 500 ms tick.
 //
-// A second benchmark has no game at all: one browser over most of the
+// The areas a tick reads are answered from the reader's record of
+// readings while their pixels stay the same, as they mostly do between
+// moves. The play screen is also measured with every area read afresh, as
+// on a tick after the whole picture changed.
+//
+// A last benchmark has no game at all: one browser over most of the
 // screen shows another page, and discovery keeps looking for the game.
 #include <benchmark/benchmark.h>
 
@@ -44,7 +49,10 @@ struct Desk {
         return simgame::StageScene(*simgame::FindScene(scene), 7);
     }
     // Runs the monitor timer's work directly, as the window would.
-    void Tick() { program.controller.OnTimer(kTimerMonitor); }
+    void Tick() {
+        if (readAfresh) program.screen.Reader().ForgetReadings();
+        program.controller.OnTimer(kTimerMonitor);
+    }
 
     sim::SimPlatform desk{1280, 1024};
     simgame::LottoGame game;
@@ -53,6 +61,7 @@ struct Desk {
     HeadlessHost host;
     Program program{desk, host};
     WindowId mainWindow = kNoWindow;
+    bool readAfresh = false;
 };
 
 double ThreadCpuMicros() {
@@ -98,6 +107,13 @@ void BM_MonitorTickGamePresent(benchmark::State& state) {
     RunTicks(state, d);
 }
 BENCHMARK(BM_MonitorTickGamePresent)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_MonitorTickPlayReadAfresh(benchmark::State& state) {
+    Desk d("play", true);
+    d.readAfresh = true;
+    RunTicks(state, d);
+}
+BENCHMARK(BM_MonitorTickPlayReadAfresh)->Unit(benchmark::kMicrosecond);
 
 void BM_MonitorTickGameAbsent(benchmark::State& state) {
     Desk d("intro", false);

@@ -40,9 +40,33 @@ constexpr int kStrokeHalfWidth = 15;
 constexpr int kStrokeHalfHeight = 2;
 constexpr int kStrokeMinimum = 22;
 
+// Every pixel a cell's reading may look at: the cell, and the box and the
+// stroke's strip around its centre.
+Rect CellReadingArea(const Rect& r) {
+    const Point c = CentreOf(r);
+    return Rect{std::min(r.left, c.x - kStrokeHalfWidth), std::min(r.top, c.y - kPrintHalf),
+                std::max(r.right, c.x + kStrokeHalfWidth), std::max(r.bottom, c.y + kPrintHalf)};
+}
+
 }  // namespace
 
 int ScreenReader::ReadBallNumber(const Rect& r) {
+    if (const auto kept = readings_.Recall(Pixels(), GameWindow(), r, kBallReading)) return *kept;
+    const int v = ReadBallNumberAfresh(r);
+    readings_.Keep(Pixels(), GameWindow(), r, kBallReading, v);
+    return v;
+}
+
+int ScreenReader::ReadCellDigit(const Rect& r, bool checkRed) {
+    const Rect area = CellReadingArea(r);
+    const int kind = checkRed ? kGoalReading : kCellReading;
+    if (const auto kept = readings_.Recall(Pixels(), GameWindow(), area, kind)) return *kept;
+    const int v = ReadCellDigitAfresh(r, checkRed);
+    readings_.Keep(Pixels(), GameWindow(), area, kind, v);
+    return v;
+}
+
+int ScreenReader::ReadBallNumberAfresh(const Rect& r) {
     std::string text;
     recog_.SetSource(GameWindow(), kBallFont);
     recog_.ReadText(text, r.left, r.top, r.right, r.bottom, Rgb(kBallInk), Rgb(kBallPaper), false,
@@ -51,7 +75,7 @@ int ScreenReader::ReadBallNumber(const Rect& r) {
     return TextRecog::TextToNumber(text);
 }
 
-int ScreenReader::ReadCellDigit(const Rect& r, bool checkRed) {
+int ScreenReader::ReadCellDigitAfresh(const Rect& r, bool checkRed) {
     auto count = [&](const Rect& a, uint32_t colour, int tolerance) {
         return CountColor(Pixels(), GameWindow(), Rgb(colour), a.left, a.top, a.right, a.bottom,
                           tolerance);

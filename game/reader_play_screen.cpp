@@ -107,7 +107,7 @@ void ScreenReader::ReadGoals() {
 
     // The side areas are large: each picture is searched only over the
     // part of the area where it may match, mostly none of it.
-    auto found = [&](const Rect& area, const std::array<int, 2>& pictures) {
+    auto search = [&](const Rect& area, const std::array<int, 2>& pictures) {
         Bitmap& capture = sideCapture_;
         CaptureArea(Pixels(), GameWindow(), area.left, area.top, area.right, area.bottom, capture,
                     false);
@@ -122,6 +122,13 @@ void ScreenReader::ReadGoals() {
             }
         }
         return false;
+    };
+    auto found = [&](const Rect& area, const std::array<int, 2>& pictures) {
+        if (const auto kept = readings_.Recall(Pixels(), GameWindow(), area, kSideAreaReading))
+            return *kept != 0;
+        const bool yes = search(area, pictures);
+        readings_.Keep(Pixels(), GameWindow(), area, kSideAreaReading, yes);
+        return yes;
     };
     const Rect left = kLeftSideArea.At(GameOrigin());
     const Rect right = kRightSideArea.At(GameOrigin());

@@ -19,6 +19,7 @@
 #include "game/game_locator.h"
 #include "game/reader_picture_filter.h"
 #include "game/screen_pictures.h"
+#include "imaging/area_memo.h"
 #include "settings/settings.h"
 #include "textrecog/glyph_dump_state.h"
 #include "textrecog/text_recog.h"
@@ -55,9 +56,12 @@ public:
 
     const DetectorRectTable& DetectorRects() const { return detectorRects_; }
 
-    // The play screen's number readers.
+    // The play screen's number readers. A reading of pixels read before
+    // (same area, unchanged) is answered from the record of readings.
     int ReadBallNumber(const Rect& r);
     int ReadCellDigit(const Rect& r, bool checkRed);
+    // The next readings look at the pixels afresh.
+    void ForgetReadings() { readings_.Forget(); }
 
     // For tests that stand in for placement.
     void SetDetectorRectForTest(size_t position, const Rect& r) { detectorRects_[position] = r; }
@@ -71,6 +75,8 @@ private:
     void SearchBoxRows();
     void SearchPickPanels();
     // The play screen's readers.
+    int ReadBallNumberAfresh(const Rect& r);
+    int ReadCellDigitAfresh(const Rect& r, bool checkRed);
     void ReadBalls();
     void ReadCards();
     void ReadGoals();
@@ -92,6 +98,9 @@ private:
     DetectorRectTable detectorRects_;
     // The working state; empty until the first pass that located the game.
     ScreenState workingState_;
+    // What areas of the play screen read as, with their pixels.
+    enum ReadingKind { kBallReading, kCellReading, kGoalReading, kSideAreaReading };
+    AreaMemo readings_;
     // Reused between passes.
     Bitmap sideCapture_;
     std::vector<std::pair<int, PictureFilter>> sideFilters_;

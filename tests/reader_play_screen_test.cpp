@@ -197,6 +197,41 @@ TEST_F(PlayScreenTest, CellDigitRules) {
     }
 }
 
+// A reading of unchanged pixels is answered from the record of readings;
+// a change anywhere the reading looks, even beside the field where the
+// wild stroke runs past a goal's box, makes it read afresh.
+TEST_F(PlayScreenTest, CellReadingsAreRecalledOnlyWhileTheirPixelsStay) {
+    const OriginRect field = GoalNumberAt(0);
+    snap_.Fill(field, 0xFFFFFF);
+    Print(field, "1");
+    const Rect f = At(field);
+    const Point c = CentreOf(f);
+    const Rect strokeEnds[] = {{c.x - 15, c.y - 2, c.x - 14, c.y + 2}, {c.x + 14, c.y - 2, c.x + 15, c.y + 2}};
+    auto paint = [&](uint32_t colour) {
+        for (const Rect& r : strokeEnds) {
+            ASSERT_TRUE(r.left > f.right || r.right < f.left) << "beside the field";
+            snap_.Picture().FillRect(r, Rgb(colour));
+        }
+    };
+    auto read = [&] {
+        ctx_.storedCapture = snap_.Picture();
+        return screen_.Reader().ReadCellDigit(f, true);
+    };
+    auto readAfresh = [&] {
+        screen_.Reader().ForgetReadings();
+        return read();
+    };
+    ASSERT_EQ(read(), 1);
+    EXPECT_EQ(read(), 1);
+    paint(kInk);
+    const int struck = readAfresh();
+    ASSERT_EQ(struck, 99) << "the stroke's ends make the one wild";
+    paint(0xFFFFFF);
+    EXPECT_EQ(read(), 1);
+    paint(kInk);
+    EXPECT_EQ(read(), struck);
+}
+
 TEST_F(PlayScreenTest, UnrecognisedGlyphsAreDropped) {
     const OriginRect field = CardCellAt(0);
     Print(field, "5");

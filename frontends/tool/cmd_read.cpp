@@ -133,10 +133,12 @@ int CmdRead(const Words& words) {
     std::fputs(json.c_str(), stdout);
     // The reading pass alone, on the snapshot taken when locating: no
     // screen copy, but the snapshot's colour planes built each time, as a
-    // tick builds them after its copy.
+    // tick builds them after its copy, and every area read afresh, as
+    // after a change of the whole picture.
     if (located)
         PrintMedianOfRepeats(repeat, [&] {
             screen.Locator().ForgetPlanes();
+            screen.Reader().ForgetReadings();
             screen.ReadLocatedScreen(false);
         });
     else
