@@ -52,13 +52,14 @@ echo "== AutoPlay with the user in the way: 1 virtual hour"
 build/bench/ticketeer-tool autoplay --faults --hours 1 --seed 7 --quiet
 
 # Once warm, the monitoring tick allocates nothing on any screen of the
-# game (the benchmark counts the heap calls of each tick).
+# game, nor on the play screen read afresh (the benchmark counts the heap
+# calls of each tick).
 echo "== The steady monitoring tick: no allocation"
 cmake --build --preset bench --target steady_tick_bench
-ticks="$(build/bench/steady_tick_bench --benchmark_filter='MonitorTickGamePresent' --benchmark_min_time=0.05 2>/dev/null |
-  grep '^BM_MonitorTickGamePresent' || true)"
+ticks="$(build/bench/steady_tick_bench --benchmark_filter='MonitorTickGamePresent|MonitorTickPlayReadAfresh' \
+  --benchmark_min_time=0.05 2>/dev/null | grep -E '^BM_MonitorTick(GamePresent|PlayReadAfresh)' || true)"
 echo "$ticks"
-[ "$(grep -c ' allocs_per_tick=0 ' <<<"$ticks")" -eq 3 ] || {
+[ "$(grep -c ' allocs_per_tick=0 ' <<<"$ticks")" -eq 4 ] || {
   echo "FAIL: a steady monitoring tick allocates" >&2
   exit 1
 }
