@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "imaging/color_tests.h"
+#include "imaging/cpu_features.h"
 
 namespace tk {
 
@@ -33,7 +34,7 @@ ColorWord CommonestColour(const Bitmap& picture) {
 }
 
 // Marks every grid cell a colour within tolerance of the pixel falls in.
-void MarkCells(std::vector<uint8_t>& cells, const uint8_t* bgr, int tolerance) {
+void MarkCells(std::vector<uint8_t>& cells, uint8_t mark, const uint8_t* bgr, int tolerance) {
     int lo[3], hi[3];
     for (int c = 0; c < 3; ++c) {
         lo[c] = std::max(bgr[c] - tolerance, 0) >> kLevelShift;
@@ -41,7 +42,7 @@ void MarkCells(std::vector<uint8_t>& cells, const uint8_t* bgr, int tolerance) {
     }
     for (int b = lo[0]; b <= hi[0]; ++b)
         for (int g = lo[1]; g <= hi[1]; ++g)
-            for (int r = lo[2]; r <= hi[2]; ++r) cells[size_t((b * kLevels + g) * kLevels + r)] = 1;
+            for (int r = lo[2]; r <= hi[2]; ++r) cells[size_t((b * kLevels + g) * kLevels + r)] |= mark;
 }
 
 int FamilyOf(ColorWord c) { return ((BlueOf(c) >> 6) * 4 + (GreenOf(c) >> 6)) * 4 + (RedOf(c) >> 6); }
@@ -80,54 +81,82 @@ PictureFilter::PictureFilter(const Bitmap& picture, int tolerance, int allowed)
     if (need_ <= 0) return;
     usable_ = true;
     needAlike_ = familySize - allowed;
-    all_.assign(size_t(kLevels) * kLevels * kLevels, 0);
-    alike_.assign(all_.size(), 0);
+    marks_.assign(size_t(kLevels) * kLevels * kLevels, 0);
     for (ColorWord c : telling) {
         const uint8_t bgr[3] = {BlueOf(c), GreenOf(c), RedOf(c)};
-        MarkCells(all_, bgr, tolerance);
-        if (needAlike_ > 0 && FamilyOf(c) == family) MarkCells(alike_, bgr, tolerance);
+        MarkCells(marks_, kCloseToAll, bgr, tolerance);
+        if (needAlike_ > 0 && FamilyOf(c) == family) MarkCells(marks_, kCloseToAlike, bgr, tolerance);
     }
 }
 
-void PictureFilter::CountWindows(const std::vector<uint8_t>& marked, int W, int H,
-                                 std::vector<int>& sums) const {
+namespace {
+
+// One row of pixels to grid cells. The same loop built for AVX2, where the
+// compiler spreads it over wide registers, and for any x86-64.
+void RowToCells(const uint8_t* __restrict row, uint16_t* __restrict cells, int width) {
+    for (int x = 0; x < width; ++x) cells[x] = uint16_t(CellOf(row + 3 * x));
+}
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) void RowToCellsAvx2(const uint8_t* __restrict row,
+                                                    uint16_t* __restrict cells, int width) {
+    for (int x = 0; x < width; ++x) cells[x] = uint16_t(CellOf(row + 3 * x));
+}
+#else
+void RowToCellsAvx2(const uint8_t* row, uint16_t* cells, int width) { RowToCells(row, cells, width); }
+#endif
+
+}  // namespace
+
+void GridArea::Set(const Bitmap& area) {
+    w_ = area.Width();
+    h_ = area.Height();
+    cells_.resize(size_t(w_) * size_t(h_));
+    const auto toCells = CpuHasAvx2() ? RowToCellsAvx2 : RowToCells;
+    for (int y = 0; y < h_; ++y) toCells(area.Row(y), cells_.data() + size_t(y) * size_t(w_), w_);
+}
+
+void PictureFilter::CountWindows(uint8_t mark, const GridArea& area, std::vector<int>& sums) const {
+    const int W = area.Width(), H = area.Height();
     sums.assign(size_t(W + 1) * (H + 1), 0);
     for (int y = 0; y < H; ++y) {
-        const uint16_t* row = areaCells_.data() + size_t(y) * W;
+        const uint16_t* row = area.Row(y);
         const int* above = sums.data() + size_t(y) * (W + 1);
         int* here = sums.data() + size_t(y + 1) * (W + 1);
         int run = 0;
         for (int x = 0; x < W; ++x) {
-            run += marked[row[x]];
+            run += (marks_[row[x]] & mark) != 0;
             here[x + 1] = above[x + 1] + run;
         }
     }
 }
 
 const std::vector<Rect>& PictureFilter::Places(const Bitmap& area) {
+    grid_.Set(area);
+    return Places(grid_);
+}
+
+const std::vector<Rect>& PictureFilter::Places(const GridArea& area) {
     const int W = area.Width(), H = area.Height();
     parts_.clear();
-    if (!usable_ || area.Empty() || w_ > W || h_ > H) {
+    if (!usable_ || W <= 0 || H <= 0 || w_ > W || h_ > H) {
         parts_.push_back(Rect{0, 0, W - 1, H - 1});
         return parts_;
     }
     // No window can hold more close pixels than the whole area: mostly the
     // picture is not there and the area alone rules it out.
-    areaCells_.resize(size_t(W) * H);
     int closeToAll = 0, closeToAlike = 0;
     for (int y = 0; y < H; ++y) {
-        const uint8_t* row = area.Row(y);
-        uint16_t* cells = areaCells_.data() + size_t(y) * W;
+        const uint16_t* cells = area.Row(y);
         for (int x = 0; x < W; ++x) {
-            const int cell = CellOf(row + 3 * x);
-            cells[x] = uint16_t(cell);
-            closeToAll += all_[size_t(cell)];
-            closeToAlike += alike_[size_t(cell)];
+            const uint8_t m = marks_[cells[x]];
+            closeToAll += m & kCloseToAll;
+            closeToAlike += m;  // both marks: the alike ones counted twice
         }
     }
+    closeToAlike = (closeToAlike - closeToAll) / 2;
     if (closeToAll < need_ || (needAlike_ > 0 && closeToAlike < needAlike_)) return parts_;
-    CountWindows(all_, W, H, allSums_);
-    if (needAlike_ > 0) CountWindows(alike_, W, H, alikeSums_);
+    CountWindows(kCloseToAll, area, allSums_);
+    if (needAlike_ > 0) CountWindows(kCloseToAlike, area, alikeSums_);
     auto mayMatch = [&](int x, int y) {
         return WindowSum(allSums_, W, x, y, w_, h_) >= need_ &&
                (needAlike_ <= 0 || WindowSum(alikeSums_, W, x, y, w_, h_) >= needAlike_);

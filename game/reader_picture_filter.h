@@ -22,6 +22,21 @@
 
 namespace tk {
 
+// An area's pixels on the filter's coarse colour grid: made once for an
+// area and shared by the filters of every picture searched in it. Its
+// buffer is reused from area to area.
+class GridArea {
+public:
+    void Set(const Bitmap& area);
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    const uint16_t* Row(int y) const { return cells_.data() + size_t(y) * size_t(w_); }
+
+private:
+    int w_ = 0, h_ = 0;
+    std::vector<uint16_t> cells_;
+};
+
 // The test made for one picture, tolerance and allowance, kept to be
 // applied to area after area; its buffers are reused, so that a warm
 // filter allocates nothing.
@@ -31,19 +46,23 @@ public:
 
     // As PlacesThatMayHold; the list stays valid until the next call.
     const std::vector<Rect>& Places(const Bitmap& area);
+    const std::vector<Rect>& Places(const GridArea& area);
 
 private:
     // Per placement of the picture: the area pixels under it that fall in
     // a marked grid cell, from a table of sums made for the area.
-    void CountWindows(const std::vector<uint8_t>& marked, int W, int H, std::vector<int>& sums) const;
+    void CountWindows(uint8_t mark, const GridArea& area, std::vector<int>& sums) const;
+
+    // Marks of a grid cell: close to some telling colour; close to one of
+    // the largest family's (always also close to some).
+    static constexpr uint8_t kCloseToAll = 1, kCloseToAlike = 2;
 
     int w_ = 0, h_ = 0;
     bool usable_ = false;     // the picture tells enough to filter at all
     int need_ = 0;            // telling pixels a match must have close
     int needAlike_ = 0;       // of them, in the largest family
-    std::vector<uint8_t> all_;    // grid cells close to a telling colour
-    std::vector<uint8_t> alike_;  // those close to one of the family's
-    std::vector<uint16_t> areaCells_;
+    std::vector<uint8_t> marks_;  // per grid cell
+    GridArea grid_;  // for Places of a picture
     std::vector<int> allSums_, alikeSums_;
     std::vector<Rect> parts_;
 };

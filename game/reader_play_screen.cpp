@@ -111,8 +111,9 @@ void ScreenReader::ReadGoals() {
         Bitmap& capture = sideCapture_;
         CaptureArea(Pixels(), GameWindow(), area.left, area.top, area.right, area.bottom, capture,
                     false);
+        sideGrid_.Set(capture);
         for (int picture : pictures) {
-            for (const Rect& part : SideFilter(picture).Places(capture)) {
+            for (const Rect& part : SideFilter(picture).Places(sideGrid_)) {
                 Point hit;
                 if (FindImageApprox(Pixels(), GameWindow(), picture, kSideAreaTolerance, hit,
                                     area.left + part.left,

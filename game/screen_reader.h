@@ -103,6 +103,7 @@ private:
     AreaMemo readings_;
     // Reused between passes.
     Bitmap sideCapture_;
+    GridArea sideGrid_;
     std::vector<std::pair<int, PictureFilter>> sideFilters_;
 };
 
