@@ -1,6 +1,7 @@
 #include "textrecog/text_recog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
@@ -76,6 +77,7 @@ char TextRecog::ClassifyGlyph(const Bitmap& glyph, ColorWord /*ink*/, ColorWord 
     if (!font) return '.';  // a font the table does not know reads nothing
     GlyphCode& code = code_;
     BuildGlyphCode(glyph, background, code);
+    if (const std::optional<char> known = memo_.Recall(fontId_, dump, code.runs)) return *known;
     std::vector<uint64_t>& rows = rows_;
     rows.clear();
     const bool masked = GlyphRowMasks(code.runs.data(), rows);
@@ -97,6 +99,7 @@ char TextRecog::ClassifyGlyph(const Bitmap& glyph, ColorWord /*ink*/, ColorWord 
             best = ref.character;
         }
     }
+    memo_.Keep(fontId_, dump, code.runs, best);
     return best;
 }
 

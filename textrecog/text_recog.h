@@ -20,6 +20,7 @@
 #include "textrecog/glyph_code.h"
 #include "textrecog/glyph_dump_state.h"
 #include "textrecog/glyph_font.h"
+#include "textrecog/glyph_memo.h"
 
 namespace tk {
 
@@ -85,6 +86,8 @@ private:
     WindowId window_ = kNoWindow;
     int fontId_ = 0;
     std::vector<GlyphFont> fonts_;  // sections indexed so far
+    // The shapes classified so far.
+    GlyphMemo memo_;
     // Reused from read to read.
     Bitmap capture_, picture_, glyph_;
     GlyphCode code_;
