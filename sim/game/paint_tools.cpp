@@ -63,14 +63,59 @@ void FillRoundRect(Bitmap& b, const Rect& r, int radius, ColorWord c) {
     }
 }
 
+namespace {
+// Where a pixel lies against a ring's edges, told from the square of its
+// distance to the centre with a margin far wider than any rounding: only
+// a pixel near an edge needs the distance itself.
+enum class RingPart { kOutside, kSolid, kEdge };
+
+struct RingBounds {
+    double solidFrom = -1, solidTo = -1;  // squared distances: solid strictly between
+    double outsideBelow = -1, outsideFrom;  // clear below the one or from the other
+};
+
+RingBounds BoundsOf(double inner, double outer) {
+    constexpr double kMargin = 1e-9;
+    RingBounds r;
+    // Covered fully while the distance stays a whole pixel inside the
+    // outer edge and half a pixel outside the inner one.
+    const double fullIn = (outer + 0.5) - 1;
+    if (fullIn > 0) r.solidTo = fullIn * fullIn * (1 - kMargin);
+    r.solidFrom = inner > 0 ? (inner + 0.5) * (inner + 0.5) * (1 + kMargin) : -1;
+    if (inner > 0.5) r.outsideBelow = (inner - 0.5) * (inner - 0.5) * (1 - kMargin);
+    r.outsideFrom = (outer + 0.5) * (outer + 0.5) * (1 + kMargin);
+    return r;
+}
+
+RingPart PartAt(const RingBounds& r, double squared) {
+    if (squared > r.outsideFrom || squared < r.outsideBelow) return RingPart::kOutside;
+    if (squared < r.solidTo && squared > r.solidFrom) return RingPart::kSolid;
+    return RingPart::kEdge;
+}
+}  // namespace
+
 void FillRing(Bitmap& b, double cx, double cy, double inner, double outer, ColorWord c) {
-    for (int y = int(cy - outer - 1); y <= int(cy + outer + 1); ++y)
-        for (int x = int(cx - outer - 1); x <= int(cx + outer + 1); ++x) {
-            double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+    const RingBounds bounds = BoundsOf(inner, outer);
+    for (int y = int(cy - outer - 1); y <= int(cy + outer + 1); ++y) {
+        const double dy = y + 0.5 - cy;
+        int solidStart = 0;
+        bool inSolid = false;
+        const int last = int(cx + outer + 1);
+        for (int x = int(cx - outer - 1); x <= last + 1; ++x) {
+            const double dx = x + 0.5 - cx;
+            const RingPart part = x > last ? RingPart::kOutside : PartAt(bounds, dx * dx + dy * dy);
+            if (part == RingPart::kSolid) {
+                if (!inSolid) solidStart = x, inSolid = true;
+                continue;
+            }
+            if (inSolid) b.FillRect(Rect{solidStart, y, x - 1, y}, c), inSolid = false;
+            if (part == RingPart::kOutside) continue;
+            double d = std::hypot(dx, dy);
             double a = std::clamp(outer + 0.5 - d, 0.0, 1.0);
             if (inner > 0) a = std::min(a, std::clamp(d - inner + 0.5, 0.0, 1.0));
             Blend(b, x, y, c, a);
         }
+    }
 }
 
 void FillDisc(Bitmap& b, double cx, double cy, double radius, ColorWord c) {
