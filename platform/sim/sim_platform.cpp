@@ -134,10 +134,11 @@ void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, c
                                           std::max(shown.right, r.right), std::max(shown.bottom, r.bottom)};
     }
     if (IsEmpty(shown)) return;
+    w.drawnIn = compositions_;
     Bitmap& canvas = w.canvas;
-    const bool kept = w.paintIsStatic && w.canvasPainted && canvas.Width() == w.Width() &&
-                      canvas.Height() == w.Height() && w.paintedFill == w.fill &&
-                      w.paintedContent == w.content.ContentStamp();
+    const bool kept = w.canvasPainted && canvas.Width() == w.Width() && canvas.Height() == w.Height() &&
+                      w.paintedFill == w.fill && w.paintedContent == w.content.ContentStamp() &&
+                      (w.paintIsStatic || (w.paintVersion && w.paintVersion() == w.paintedVersion));
     if (!kept) {
         canvas.SetSize(w.Width(), w.Height());
         if (!w.paint || !w.paintCoversAll) {
@@ -148,6 +149,7 @@ void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, c
         w.canvasPainted = true;
         w.paintedFill = w.fill;
         w.paintedContent = w.content.ContentStamp();
+        if (w.paintVersion) w.paintedVersion = w.paintVersion();
     }
     Rect inside[kMostClips];
     size_t insideCount = 0;
@@ -170,6 +172,7 @@ void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, c
 // window is drawn only where the largest window above it that overlaps it
 // leaves it showing (windows are opaque).
 void SimPlatform::Compose(Bitmap& out, int left, int top) const {
+    ++compositions_;
     const Rect clip{left, top, left + out.Width(), top + out.Height()};
     auto shown = [](const SimWindow& w) { return (w.style & kStyleVisible) && !(w.style & kStyleMinimize); };
     // The parts of the area (or of a window's share of it) no window from
@@ -224,19 +227,6 @@ Bitmap SimPlatform::ComposeScreen() const {
         }
     }
     return out;
-}
-
-// A capture sees the windows as they paint themselves; the program's
-// outlines are gone by then, as the windows repaint over them.
-bool SimPlatform::CopyScreen(int left, int top, int right, int bottom, Bitmap& out) {
-    if (captureFails_) {
-        out.Reset(right - left + 1, bottom - top + 1);
-        return false;
-    }
-    out.SetSize(right - left + 1, bottom - top + 1);  // composed over in full
-    if (out.Empty()) return false;
-    Compose(out, left, top);
-    return true;
 }
 
 void SimPlatform::DrawScreenFrame(WindowId window, const Rect& rect, ColorWord color) {

@@ -81,6 +81,9 @@ SimBrowser::SimBrowser(sim::SimPlatform& desktop, BrowserKind kind, const Rect& 
         if (pageWindow_ == window_) PaintPage(canvas, PageOrigin().x, PageOrigin().y);
     };
     top->paintCoversAll = true;
+    // Around a page child the window shows the frame alone.
+    if (pageWindow_ != window_) top->paintIsStatic = true;
+    else top->paintVersion = [this] { return PictureVersion(); };
     top->onKey = [this](const sim::SimKeyEvent& e) { OnKey(e); };
     top->onSize = [this] { Layout(); };
     top->onClose = [this] { open_ = false; };
@@ -88,6 +91,7 @@ SimBrowser::SimBrowser(sim::SimPlatform& desktop, BrowserKind kind, const Rect& 
     if (pageWindow_ != window_) {
         page->paint = [this](Bitmap& canvas) { PaintPage(canvas, 0, 0); };
         page->paintCoversAll = true;
+        page->paintVersion = [this] { return PictureVersion(); };
     }
     page->onMouse = [this](const sim::SimMouseEvent& e) {
         Point at = e.at;
@@ -155,6 +159,16 @@ void SimBrowser::PaintPage(Bitmap& canvas, int x, int y) {
     }
 }
 
+uint64_t SimBrowser::PictureVersion() {
+    if (painter_ && !pageVersion_) return ++version_;
+    const uint64_t page = pageVersion_ ? pageVersion_() : 0;
+    if (page != seenPageVersion_) {
+        seenPageVersion_ = page;
+        ++version_;
+    }
+    return version_;
+}
+
 void SimBrowser::OnPageMouse(const sim::SimMouseEvent& event, Point at) {
     if (at.x < 0 || at.y < 0 || at.x >= PageWidth() || at.y >= PageHeight() || !pageMouse_) return;
     sim::SimMouseEvent e = event;
@@ -166,6 +180,7 @@ void SimBrowser::OnKey(const sim::SimKeyEvent& event) {
     if (event.down && event.virtualKey == kVk0 && event.ctrl) {
         zoom_ = 100;
         ++zoomResets_;
+        ++version_;
     }
 }
 
