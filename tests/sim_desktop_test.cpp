@@ -229,11 +229,13 @@ TEST(SimDesktop, ClosingRemovesTheTreeItsTimersAndHandsOnTheForeground) {
 }
 
 // The screen the desktop composes (drawing each window only where the
-// largest window above it leaves it showing, keeping plain windows'
-// canvases) is the screen painted the plain way: the desktop, then every
-// window whole, bottom to top. Random windows overlap, stick out of the
-// screen, some are topmost, some keep their canvas, and they move and
-// resize between compositions.
+// largest window above it leaves it showing and its own picture only
+// outside its largest child, keeping plain windows' canvases, reusing the
+// last copy's composition) is the screen painted the plain way: the
+// desktop, then every window whole and its children clipped to it, bottom
+// to top. Random windows overlap, stick out of the screen, some are
+// topmost, some keep their canvas, some have children (hidden or sticking
+// out), and they move and resize between compositions.
 TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
     Random rng(3);
     for (int round = 0; round < 60; ++round) {
@@ -244,7 +246,8 @@ TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
             const int x = int(rng.Index(200)) - 30, y = int(rng.Index(160)) - 30;
             return Rect{x, y, x + 1 + int(rng.Index(120)), y + 1 + int(rng.Index(90))};
         };
-        struct Look { WindowId id; ColorWord fill, caption; bool painted; };
+        struct Child { WindowId id; ColorWord fill; };
+        struct Look { WindowId id; ColorWord fill, caption; bool painted; std::vector<Child> children; };
         std::vector<Look> looks;
         const size_t count = 1 + rng.Index(6);
         for (size_t i = 0; i < count; ++i) {
@@ -255,6 +258,17 @@ TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
                 SimWindow* w = d.Window(look.id);
                 w->paint = [c = look.caption](Bitmap& b) { b.FillRect(Rect{0, 0, b.Width() - 1, 4}, c); };
                 w->paintIsStatic = rng.Index(2) != 0;
+            }
+            // Up to two children, some hidden, some sticking out.
+            for (size_t c = rng.Index(3); c > 0; --c) {
+                Rect parent{};
+                d.GetWindowRect(look.id, parent);
+                const int x = parent.left + int(rng.Index(60)) - 10, y = parent.top + int(rng.Index(40)) - 10;
+                const Rect r{x, y, x + 1 + int(rng.Index(80)), y + 1 + int(rng.Index(60))};
+                const ColorWord fill = RgbOf(uint8_t(rng.Index(256)), 30, uint8_t(90 + c));
+                const Child child{Open(d, "C", r, false, look.id, fill), fill};
+                if (rng.Index(4) == 0) d.ShowWindow(child.id, kShowHide);
+                look.children.push_back(child);
             }
             looks.push_back(look);
         }
@@ -275,6 +289,15 @@ TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
                 if (look.painted)
                     big.FillRect(Rect{r.left + kX, r.top + kY, r.right - 1 + kX, std::min(r.top + 4, r.bottom - 1) + kY},
                                  look.caption);
+                for (const Child& child : look.children) {  // clipped to the window
+                    if (!d.IsWindowVisible(child.id)) continue;
+                    Rect c{};
+                    d.GetWindowRect(child.id, c);
+                    c = Rect{std::max(c.left, r.left), std::max(c.top, r.top), std::min(c.right, r.right),
+                             std::min(c.bottom, r.bottom)};
+                    if (c.left < c.right && c.top < c.bottom)
+                        big.FillRect(Rect{c.left + kX, c.top + kY, c.right - 1 + kX, c.bottom - 1 + kY}, child.fill);
+                }
             }
             Bitmap want;
             CopyBitmapRect(big, kX, kY, kX + 159, kY + 119, want);

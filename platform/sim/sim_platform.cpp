@@ -122,8 +122,9 @@ size_t Subtract(const Rect& r, const Rect& cover, Rect parts[4]) {
 }  // namespace
 
 // Paints the window (and its children) and copies the parts of it inside
-// the clips to out. A window whose paint depends on its size alone keeps
-// its canvas from one composition to the next.
+// the clips to out. A window whose paint depends on its size alone, or
+// whose paint version is unchanged, keeps its canvas from one composition
+// to the next.
 void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, const Rect* clips,
                            size_t clipCount) const {
     Rect shown{0, 0, 0, 0};
@@ -151,14 +152,29 @@ void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, c
         w.paintedContent = w.content.ContentStamp();
         if (w.paintVersion) w.paintedVersion = w.paintVersion();
     }
+    // The children are drawn over the window wherever it shows, so the
+    // window's own picture is left out under the largest of them.
+    const SimWindow* cover = nullptr;
+    int64_t most = 0;
+    for (WindowId c : w.children) {
+        auto it = windows_.find(c);
+        if (it == windows_.end() || !(it->second.style & kStyleVisible)) continue;
+        const int64_t a = Area(Intersect(w.rect, it->second.rect));
+        if (a > most) most = a, cover = &it->second;
+    }
     Rect inside[kMostClips];
     size_t insideCount = 0;
     for (size_t i = 0; i < clipCount && i < kMostClips; ++i) {
         const Rect r = Intersect(w.rect, clips[i]);
         if (IsEmpty(r)) continue;
         inside[insideCount++] = r;
-        Blit(canvas, r.left - w.rect.left, r.top - w.rect.top, out, r.left - left, r.top - top,
-             r.right - r.left, r.bottom - r.top);
+        Rect parts[4];
+        const size_t partCount = Subtract(r, cover ? cover->rect : Rect{0, 0, 0, 0}, parts);
+        for (size_t k = 0; k < partCount; ++k) {
+            const Rect& p = parts[k];
+            Blit(canvas, p.left - w.rect.left, p.top - w.rect.top, out, p.left - left, p.top - top,
+                 p.right - p.left, p.bottom - p.top);
+        }
     }
     for (WindowId c : w.children) {
         auto it = windows_.find(c);
