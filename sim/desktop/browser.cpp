@@ -135,20 +135,21 @@ void SimBrowser::PaintPage(Bitmap& canvas, int x, int y) {
     if (w <= 0 || h <= 0) return;
     if (zoom_ == 100 && x == 0 && y == 0 && canvas.Width() == w && canvas.Height() == h) {
         // The page is the whole window: paint straight into it.
-        canvas.Fill(Rgb(0xFFFFFF));
+        Whiten(canvas);
         if (painter_) painter_(canvas);
         return;
     }
     Bitmap& page = page_;
     page.SetSize(w, h);
-    page.Fill(Rgb(0xFFFFFF));
-    if (painter_) {
-        if (zoom_ == 100) {
-            painter_(page);
-        } else {
+    if (painter_ && zoom_ == 100) {
+        Whiten(page);
+        painter_(page);
+    } else {
+        page.Fill(Rgb(0xFFFFFF));
+        if (painter_) {
             Bitmap& logical = logical_;
             logical.SetSize(std::max(1, w * 100 / zoom_), std::max(1, h * 100 / zoom_));
-            logical.Fill(Rgb(0xFFFFFF));
+            Whiten(logical);
             painter_(logical);
             ScaleBilinear(logical, page);
         }
@@ -157,6 +158,22 @@ void SimBrowser::PaintPage(Bitmap& canvas, int x, int y) {
         int n = std::min(w, canvas.Width() - x);
         if (n > 0) std::copy(page.Row(row), page.Row(row) + 3 * n, canvas.Row(y + row) + 3 * x);
     }
+}
+
+void SimBrowser::Whiten(Bitmap& page) const {
+    const ColorWord white = Rgb(0xFFFFFF);
+    if (!painter_) {
+        page.Fill(white);
+        return;
+    }
+    const int w = page.Width(), h = page.Height();
+    const int opaqueRight = std::min(opaqueWidth_, w), opaqueBottom = std::min(opaqueHeight_, h);
+    if (opaqueRight <= 0 || opaqueBottom <= 0) {
+        page.Fill(white);
+        return;
+    }
+    page.FillRect(Rect{opaqueRight, 0, w - 1, opaqueBottom - 1}, white);
+    page.FillRect(Rect{0, opaqueBottom, w - 1, h - 1}, white);
 }
 
 uint64_t SimBrowser::PictureVersion() {

@@ -74,8 +74,13 @@ public:
     // How many times Ctrl+0 reached the browser.
     int ZoomResets() const { return zoomResets_; }
 
-    void SetPagePainter(PagePainter painter) {
+    // A painter that paints every pixel of the page's top-left part of
+    // opaqueWidth x opaqueHeight has only the rest of the page whitened
+    // under it.
+    void SetPagePainter(PagePainter painter, int opaqueWidth = 0, int opaqueHeight = 0) {
         painter_ = std::move(painter);
+        opaqueWidth_ = opaqueWidth;
+        opaqueHeight_ = opaqueHeight;
         ++version_;
     }
     void SetPageVersion(PageVersion version) {
@@ -87,6 +92,8 @@ public:
 private:
     void Layout();
     void PaintPage(Bitmap& canvas, int x, int y);
+    // Makes the page white where the painter may leave it.
+    void Whiten(Bitmap& page) const;
     // The number the windows showing the page give the desktop: it
     // changes with the zoom, the painter and the page's own version.
     uint64_t PictureVersion();
@@ -104,6 +111,7 @@ private:
     Bitmap frame_;  // the frame as last drawn, redrawn when the size changes
     Bitmap page_, logical_;  // the page's pictures, reused from paint to paint
     PagePainter painter_;
+    int opaqueWidth_ = 0, opaqueHeight_ = 0;
     PageVersion pageVersion_;
     uint64_t version_ = 0;
     uint64_t seenPageVersion_ = 0;

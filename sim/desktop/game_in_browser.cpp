@@ -1,5 +1,6 @@
 #include "sim/desktop/game_in_browser.h"
 
+#include "sim/game/lotto_layout.h"
 #include "sim/game/paint_tools.h"
 
 namespace tk::simdesk {
@@ -16,7 +17,7 @@ GameInBrowser::GameInBrowser(sim::SimPlatform& desktop, SimBrowser& browser, sim
             ++paints_;
         }
         simgame::Paste(page, shown_, 0, 0);
-    });
+    }, simgame::kPageWidth, simgame::kPageHeight);
     // The page changes when the game's look does; the next paint shows it.
     browser_.SetPageVersion([this] {
         CatchUp();
