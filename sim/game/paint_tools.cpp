@@ -25,15 +25,39 @@ void Blend(Bitmap& b, int x, int y, ColorWord c, double a) {
 }
 }  // namespace
 
+namespace {
+// std::lround (halves away from zero) without the library call for the
+// values a mix of two bytes gives; the fraction of a non-negative double
+// below 2^31 is exact.
+long RoundHalfAway(double v) {
+    if (!(v >= 0 && v < 2147483648.0)) return std::lround(v);
+    const long whole = long(v);
+    return whole + (v - double(whole) >= 0.5 ? 1 : 0);
+}
+}  // namespace
+
 ColorWord Mix(ColorWord c, ColorWord o, double part) {
-    auto m = [part](int a, int b) { return uint8_t(std::lround(a + (b - a) * part)); };
+    auto m = [part](int a, int b) { return uint8_t(RoundHalfAway(a + (b - a) * part)); };
     return RgbOf(m(RedOf(c), RedOf(o)), m(GreenOf(c), GreenOf(o)), m(BlueOf(c), BlueOf(o)));
+}
+
+void FillRow(Bitmap& b, int y, int left, int right, ColorWord c) {
+    left = std::max(left, 0);
+    right = std::min(right, b.Width() - 1);
+    if (y < 0 || y >= b.Height() || left > right) return;
+    uint8_t* row = b.Row(y) + 3 * left;
+    const size_t bytes = size_t(3) * (right - left + 1);
+    row[0] = BlueOf(c);
+    row[1] = GreenOf(c);
+    row[2] = RedOf(c);
+    // The pixels made so far copied after themselves, doubling each time.
+    for (size_t done = 3; done < bytes; done *= 2) std::memcpy(row + done, row, std::min(done, bytes - done));
 }
 
 void FillGradient(Bitmap& b, const Rect& r, ColorWord top, ColorWord bottom) {
     for (int y = r.top; y <= r.bottom; ++y) {
         double t = r.Height() > 1 ? double(y - r.top) / (r.Height() - 1) : 0;
-        b.FillRect(Rect{r.left, y, r.right, y}, Mix(top, bottom, t));
+        FillRow(b, y, r.left, r.right, Mix(top, bottom, t));
     }
 }
 
@@ -46,7 +70,7 @@ void FillRoundRect(Bitmap& b, const Rect& r, int radius, ColorWord c) {
     for (int y = r.top; y <= r.bottom; ++y) {
         if (y >= solidTop && y <= solidBottom) continue;
         const double dy = std::max({0.0, double(r.top + radius - y), double(y - (r.bottom - radius))});
-        if (solidLeft <= solidRight) b.FillRect(Rect{solidLeft, y, solidRight, y}, c);
+        if (solidLeft <= solidRight) FillRow(b, y, solidLeft, solidRight, c);
         for (int x = r.left; x <= r.right; ++x) {
             if (x >= solidLeft && x <= solidRight) {
                 x = solidRight;
@@ -108,7 +132,7 @@ void FillRing(Bitmap& b, double cx, double cy, double inner, double outer, Color
                 if (!inSolid) solidStart = x, inSolid = true;
                 continue;
             }
-            if (inSolid) b.FillRect(Rect{solidStart, y, x - 1, y}, c), inSolid = false;
+            if (inSolid) FillRow(b, y, solidStart, x - 1, c), inSolid = false;
             if (part == RingPart::kOutside) continue;
             double d = std::hypot(dx, dy);
             double a = std::clamp(outer + 0.5 - d, 0.0, 1.0);
