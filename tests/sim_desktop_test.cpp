@@ -230,10 +230,10 @@ TEST(SimDesktop, ClosingRemovesTheTreeItsTimersAndHandsOnTheForeground) {
 
 // The screen the desktop composes (drawing each window only where the
 // largest window above it leaves it showing and its own picture only
-// outside its largest child, keeping plain windows' canvases, reusing the
-// last copy's composition) is the screen painted the plain way: the
-// desktop, then every window whole and its children clipped to it, bottom
-// to top. Random windows overlap, stick out of the screen, some are
+// outside its largest child, keeping plain windows' canvases, leaving a
+// copy that still holds the screen as it is) is the screen painted the
+// plain way: the desktop, then every window whole and its children
+// clipped to it, bottom to top. Random windows overlap, stick out of the screen, some are
 // topmost, some keep their canvas, some have children (hidden or sticking
 // out), and they move and resize between compositions.
 TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
@@ -273,6 +273,7 @@ TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
             looks.push_back(look);
         }
         Rect part{};
+        Bitmap copy;  // kept from pass to pass, as the program keeps its snapshot
         for (int pass = 0; pass < 3; ++pass) {
             // Painted on a larger picture: a copy reaching past the screen
             // shows the windows there too, and black beyond them.
@@ -305,7 +306,7 @@ TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
             // Half the time the area copied last pass is copied again, after
             // a window moved, and then once more with nothing changed.
             if (pass == 0 || rng.Index(2) == 0) part = randomRect();
-            Bitmap copy, cut;
+            Bitmap cut;
             CopyBitmapRect(big, part.left + kX, part.top + kY, part.right + kX, part.bottom + kY, cut);
             for (int again = 0; again < 2; ++again) {
                 d.CopyScreen(part.left, part.top, part.right, part.bottom, copy);
@@ -319,8 +320,9 @@ TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
 }
 
 // A copy of the screen is the screen as composed now, whatever changed
-// since the last copy of the same area: each case changes one thing after
-// two copies (the second made from the first's composition).
+// since the last copy of the same area into the same picture: each case
+// changes one thing after two copies (the second finding the picture
+// already holding it).
 TEST(SimDesktop, ACopyShowsEveryChangeSinceTheLastCopyOfTheSameArea) {
     struct World {
         SimPlatform d{200, 150};
@@ -378,8 +380,9 @@ TEST(SimDesktop, ACopyShowsEveryChangeSinceTheLastCopyOfTheSameArea) {
     };
     for (const Change& change : changes) {
         World w(change.withFresh);
-        Bitmap before, copy, want;
-        ASSERT_TRUE(w.d.CopyScreen(0, 0, 199, 149, before));
+        Bitmap copy, want;
+        ASSERT_TRUE(w.d.CopyScreen(0, 0, 199, 149, copy));
+        const Bitmap before = copy;
         ASSERT_TRUE(w.d.CopyScreen(0, 0, 199, 149, copy));
         ASSERT_EQ(copy, before) << change.what;
         change.apply(w);
@@ -388,6 +391,22 @@ TEST(SimDesktop, ACopyShowsEveryChangeSinceTheLastCopyOfTheSameArea) {
         EXPECT_EQ(copy, want) << change.what;
         EXPECT_EQ(copy == before, std::string(change.what) == "nothing") << change.what;
     }
+}
+
+// Only the very picture a copy was made into, untouched since, is taken
+// as holding it: another picture of the same size, or the same one
+// written to, is copied into in full.
+TEST(SimDesktop, ACopyIntoAnotherPictureOrOneWrittenToIsMadeInFull) {
+    SimPlatform d(200, 150);
+    Open(d, "W", {10, 10, 110, 90}, false, kNoWindow, Rgb(0x00FF00));
+    Bitmap first, second(200, 150);
+    ASSERT_TRUE(d.CopyScreen(0, 0, 199, 149, first));
+    ASSERT_TRUE(d.CopyScreen(0, 0, 199, 149, second));
+    EXPECT_EQ(second, first);
+    const Bitmap want = first;
+    first.SetPixel(50, 50, Rgb(0xFF0000));
+    ASSERT_TRUE(d.CopyScreen(0, 0, 199, 149, first));
+    EXPECT_EQ(first, want);
 }
 
 // While its version stays, a window is not painted again, and neither is a

@@ -113,16 +113,16 @@ TEST(SimGameInBrowser, CopiesOfTheScreenFollowEveryChangeOfThePage) {
         simdesk::SimBrowser browser{desktop, kind, simdesk::OuterRectForPage(kind, 60, 40, 848, 600)};
         LottoGame game(5);
         simdesk::GameInBrowser shown(desktop, browser, game, 5);
-        Bitmap last;
+        Bitmap copy, last;  // copy is refreshed as the program refreshes its snapshot
         auto copyFollows = [&](const char* what) {
             Rect r;
             desktop.GetWindowRect(browser.Window(), r);
-            Bitmap copy, again, want;
+            Bitmap want;
             ASSERT_TRUE(desktop.CopyScreen(r.left, r.top, r.right, r.bottom, copy)) << what;
-            ASSERT_TRUE(desktop.CopyScreen(r.left, r.top, r.right, r.bottom, again)) << what;
             CopyBitmapArea(desktop.ComposeScreen(), r.left, r.top, r.right, r.bottom, want);
             EXPECT_TRUE(copy == want) << what << " in " << simdesk::BrowserClassName(kind);
-            EXPECT_TRUE(again == want) << what << " in " << simdesk::BrowserClassName(kind);
+            ASSERT_TRUE(desktop.CopyScreen(r.left, r.top, r.right, r.bottom, copy)) << what;
+            EXPECT_TRUE(copy == want) << what << " again in " << simdesk::BrowserClassName(kind);
             EXPECT_FALSE(copy == last) << what << " in " << simdesk::BrowserClassName(kind);
             last = copy;
         };

@@ -317,9 +317,9 @@ private:
     // Compositions made so far; each window keeps the number of the last
     // one that drew it.
     mutable uint64_t compositions_ = 0;
-    // The last screen copy's composition and, window by window bottom up
-    // (each followed by its children), what it was made of: a copy of the
-    // same area is this picture again while all of it still holds.
+    // What the last screen copy was composed of, window by window bottom
+    // up (each followed by its children), and the stamp of the picture it
+    // was composed into.
     struct WindowLook {
         WindowId id;
         size_t children;
@@ -331,10 +331,10 @@ private:
         bool drawn;        // in that composition
         uint64_t version;  // what paintVersion gave then, for a drawn window
     };
-    Bitmap composed_;
     Rect composedArea_{0, 0, 0, 0};
     Bitmap::Stamp composedDesktop_;
     std::vector<WindowLook> composedLooks_;
+    Bitmap::Stamp copied_;
 
     Point cursor_{0, 0};
     bool buttons_[3] = {false, false, false};  // physical left, right, middle

@@ -1,12 +1,9 @@
-// Screen copies of the simulated desktop. A copy composes its area afresh
-// unless nothing the last copy of the same area was composed of has
-// changed: the desktop's picture, each window's place, style, fill,
-// content, children and place in the stack, and the picture of each
-// window that copy drew (a plain or static one's follows from the rest, a
-// versioned one's from its number; a window painted afresh each time is
-// never taken as unchanged). Then that copy's picture is handed out again.
-#include <cstring>
-
+// Screen copies of the simulated desktop. The last copy's composition
+// still holds while nothing it was composed of has changed: the desktop's
+// picture, each window's place, style, fill, content, children and place
+// in the stack, and the picture of each window that copy drew (a plain or
+// static one's follows from the rest, a versioned one's from its number;
+// a window painted afresh each time is never taken as unchanged).
 #include "platform/sim/sim_platform.h"
 
 namespace tk::sim {
@@ -27,7 +24,7 @@ void SimPlatform::RememberComposition(const Rect& area) {
 }
 
 bool SimPlatform::CompositionStillShown(const Rect& area) const {
-    if (composed_.Empty() || !(area == composedArea_) || !(screen_.ContentStamp() == composedDesktop_))
+    if (!(area == composedArea_) || !(screen_.ContentStamp() == composedDesktop_))
         return false;
     size_t at = 0;
     auto same = [&](auto& self, const SimWindow& w) -> bool {
@@ -52,21 +49,28 @@ bool SimPlatform::CompositionStillShown(const Rect& area) const {
 }
 
 // A capture sees the windows as they paint themselves; the program's
-// outlines are gone by then, as the windows repaint over them.
+// outlines are gone by then, as the windows repaint over them. A picture
+// that still holds this desktop's last copy of the same area, untouched
+// since (by its content stamp), keeps its pixels while that copy's
+// composition still holds; it counts as written all the same, as after a
+// real desktop's copy, so that whatever the program keeps derived from it
+// is made again as it would be there.
 bool SimPlatform::CopyScreen(int left, int top, int right, int bottom, Bitmap& out) {
     if (captureFails_) {
         out.Reset(right - left + 1, bottom - top + 1);
         return false;
     }
-    out.SetSize(right - left + 1, bottom - top + 1);  // copied over in full
-    if (out.Empty()) return false;
     const Rect area{left, top, right + 1, bottom + 1};
-    if (!CompositionStillShown(area)) {
-        composed_.SetSize(out.Width(), out.Height());
-        Compose(composed_, left, top);
-        RememberComposition(area);
+    if (!out.Empty() && out.ContentStamp() == copied_ && CompositionStillShown(area)) {
+        out.Data();  // moves the stamp on
+        copied_ = out.ContentStamp();
+        return true;
     }
-    std::memcpy(out.Data(), composed_.Data(), composed_.DataSize());
+    out.SetSize(right - left + 1, bottom - top + 1);  // composed over in full
+    if (out.Empty()) return false;
+    Compose(out, left, top);
+    RememberComposition(area);
+    copied_ = out.ContentStamp();
     return true;
 }
 
