@@ -15,6 +15,10 @@ void DrawDigitMask(Bitmap& picture, const DigitMask& mask, int x, int y, ColorWo
             const int c = MaskCoverage(mask, mx, my);
             if (c == 0) continue;
             uint8_t* p = row + 3 * (x + mx);
+            if (c == 15) {  // full coverage: the blend gives the ink itself
+                p[0] = uint8_t(k[0]), p[1] = uint8_t(k[1]), p[2] = uint8_t(k[2]);
+                continue;
+            }
             for (int i = 0; i < 3; ++i) p[i] = uint8_t(p[i] + ((k[i] - p[i]) * c + (k[i] >= p[i] ? 7 : -7)) / 15);
         }
     }

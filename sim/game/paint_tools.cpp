@@ -65,23 +65,28 @@ void FillRoundRect(Bitmap& b, const Rect& r, int radius, ColorWord c) {
     // The band between the corners' rows is solid.
     const int solidTop = r.top + radius, solidBottom = r.bottom - radius;
     if (solidTop <= solidBottom) b.FillRect(Rect{r.left, solidTop, r.right, solidBottom}, c);
-    // In the corners' rows, the columns between the corners are solid too.
+    // In the corners' rows, the columns between the corners are solid too,
+    // and so is a corner pixel whose centre lies half a pixel inside the
+    // arc; one half a pixel outside it is left. Both are told from the
+    // whole squared distance (the distance itself, the root of a whole
+    // number, never lies on a half), only the pixels between need it.
     const int solidLeft = r.left + radius, solidRight = r.right - radius;
+    const int fullWithin = (2 * radius - 1) * (2 * radius - 1), clearFrom = (2 * radius + 1) * (2 * radius + 1);
     for (int y = r.top; y <= r.bottom; ++y) {
         if (y >= solidTop && y <= solidBottom) continue;
-        const double dy = std::max({0.0, double(r.top + radius - y), double(y - (r.bottom - radius))});
-        if (solidLeft <= solidRight) FillRow(b, y, solidLeft, solidRight, c);
-        for (int x = r.left; x <= r.right; ++x) {
-            if (x >= solidLeft && x <= solidRight) {
-                x = solidRight;
+        const int dy = std::max({0, r.top + radius - y, y - (r.bottom - radius)});
+        int runStart = 0;
+        bool inRun = false;
+        for (int x = r.left; x <= r.right + 1; ++x) {
+            const int dx = std::max({0, r.left + radius - x, x - (r.right - radius)});
+            const int squared = dx * dx + dy * dy;
+            if (x <= r.right && (dx == 0 || 4 * squared <= fullWithin)) {
+                if (!inRun) runStart = x, inRun = true;
                 continue;
             }
-            double dx = std::max({0.0, double(r.left + radius - x), double(x - (r.right - radius))});
-            if (dx == 0 || dy == 0) {
-                b.SetPixel(x, y, c);
-                continue;
-            }
-            double d = std::sqrt(dx * dx + dy * dy);
+            if (inRun) FillRow(b, y, runStart, x - 1, c), inRun = false;
+            if (x > r.right || 4 * squared >= clearFrom) continue;
+            const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
             Blend(b, x, y, c, std::clamp(radius + 0.5 - d, 0.0, 1.0));
         }
     }
