@@ -78,6 +78,10 @@ void FillRoundRect(Bitmap& b, const Rect& r, int radius, ColorWord c) {
         int runStart = 0;
         bool inRun = false;
         for (int x = r.left; x <= r.right + 1; ++x) {
+            if (x >= solidLeft && x < solidRight) {  // the solid middle, in one step
+                if (!inRun) runStart = x, inRun = true;
+                x = solidRight;
+            }
             const int dx = std::max({0, r.left + radius - x, x - (r.right - radius)});
             const int squared = dx * dx + dy * dy;
             if (x <= r.right && (dx == 0 || 4 * squared <= fullWithin)) {
