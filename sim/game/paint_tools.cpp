@@ -8,8 +8,13 @@
 #include <mutex>
 #include <vector>
 
+#include "imaging/cpu_features.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace tk::simgame {
@@ -223,6 +228,35 @@ const NoiseSteps& StepsFor(int amount) {
     return *it->second;
 }
 
+// Adds one row's steps: 16 bytes at a time (SSE2), the rest byte by byte.
+void AddSteps(uint8_t* row, const uint8_t* up, const uint8_t* down, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        v = _mm_adds_epu8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + i)));
+        v = _mm_subs_epu8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), v);
+    }
+#endif
+    for (; i < n; ++i) row[i] = uint8_t(std::clamp(int(row[i]) + up[i] - down[i], 0, 255));
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same, 32 bytes at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) void AddStepsAvx2(uint8_t* row, const uint8_t* up, const uint8_t* down,
+                                                  size_t n) {
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+        v = _mm256_adds_epu8(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(up + i)));
+        v = _mm256_subs_epu8(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(down + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), v);
+    }
+    AddSteps(row + i, up + i, down + i, n - i);
+}
+#endif
+
 }  // namespace
 
 void AddNoise(Bitmap& b, int amount, Random& rng) {
@@ -232,21 +266,18 @@ void AddNoise(Bitmap& b, int amount, Random& rng) {
     if (n > count) return;
     const NoiseSteps& steps = StepsFor(amount);
     const size_t room = count - n;
+    const bool avx2 = CpuHasAvx2();
     for (int y = 0; y < b.Height(); ++y) {
         const size_t at = (size_t(rng.Next()) << 15 | size_t(rng.Next())) % (room + 1);
         const uint8_t* up = steps.up.data() + at;
         const uint8_t* down = steps.down.data() + at;
-        uint8_t* row = b.Row(y);
-        size_t i = 0;
-#if defined(__SSE2__)
-        for (; i + 16 <= n; i += 16) {
-            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-            v = _mm_adds_epu8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + i)));
-            v = _mm_subs_epu8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + i)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), v);
+#if defined(__x86_64__) || defined(__i386__)
+        if (avx2) {
+            AddStepsAvx2(b.Row(y), up, down, n);
+            continue;
         }
 #endif
-        for (; i < n; ++i) row[i] = uint8_t(std::clamp(int(row[i]) + up[i] - down[i], 0, 255));
+        AddSteps(b.Row(y), up, down, n);
     }
 }
 
