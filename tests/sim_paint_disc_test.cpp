@@ -1,7 +1,9 @@
 // The simulated game's discs and rings: every pixel takes the colour as
 // far as the edge covers it, from the pixel centre's distance to the disc's
-// centre. Pixels well inside or outside are settled without the distance;
-// they must come out exactly as those measured.
+// centre. Pixels well inside or outside are settled without the distance,
+// and a ring about a centre on the half-pixel grid is drawn from the
+// pixels worked out once for its radii and halves; they must come out
+// exactly as those measured.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +34,7 @@ TEST(FillRing, MatchesTheDistanceOfEveryPixel) {
     const Case cases[] = {
         {20, 20, 0, 15},          // whole-pixel centre
         {20.5, 19.5, 0, 12.5},    // half-pixel centre, half radius
+        {7.5, 30.5, 0, 12.5},     // the same halves elsewhere, cut by the edge
         {19, 17.5, 0, 18.5},      // the balls' outer disc
         {19, 17.5, 0, 16.8},      // and their inner one
         {21.37, 18.02, 0, 6},     // a centre off the pixel grid (the spinner)

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "imaging/cpu_features.h"
@@ -132,7 +133,11 @@ RingPart PartAt(const RingBounds& r, double squared) {
 }
 }  // namespace
 
-void FillRing(Bitmap& b, double cx, double cy, double inner, double outer, ColorWord c) {
+namespace {
+// Goes over the ring's pixels: each row's runs of solid pixels to run(y,
+// from, to), each pixel on an edge to edge(x, y, coverage).
+template <typename Run, typename Edge>
+void WalkRing(double cx, double cy, double inner, double outer, Run&& run, Edge&& edge) {
     const RingBounds bounds = BoundsOf(inner, outer);
     for (int y = int(cy - outer - 1); y <= int(cy + outer + 1); ++y) {
         const double dy = y + 0.5 - cy;
@@ -146,14 +151,60 @@ void FillRing(Bitmap& b, double cx, double cy, double inner, double outer, Color
                 if (!inSolid) solidStart = x, inSolid = true;
                 continue;
             }
-            if (inSolid) FillRow(b, y, solidStart, x - 1, c), inSolid = false;
+            if (inSolid) run(y, solidStart, x - 1), inSolid = false;
             if (part == RingPart::kOutside) continue;
             double d = std::hypot(dx, dy);
             double a = std::clamp(outer + 0.5 - d, 0.0, 1.0);
             if (inner > 0) a = std::min(a, std::clamp(d - inner + 0.5, 0.0, 1.0));
-            Blend(b, x, y, c, a);
+            if (a > 0) edge(x, y, a);
         }
     }
+}
+
+// A ring's pixels around a centre on the half-pixel grid, relative to the
+// whole pixel at or left of and above it: a ring of the same radii about
+// any such centre with the same halves covers its pixels alike, since
+// every distance is then worked out exactly.
+struct RingMask {
+    struct Run { int y, from, to; };
+    struct Edge { int x, y; double coverage; };
+    std::vector<Run> runs;
+    std::vector<Edge> edges;
+};
+
+// The mask for the ring, made once; null when the centre is off the
+// half-pixel grid, the ring is large, or too many rings were asked for.
+const RingMask* MaskOf(double cx, double cy, double inner, double outer) {
+    constexpr double kFarthest = 1 << 20;
+    constexpr size_t kMostMasks = 64;
+    if (!(std::fabs(cx) < kFarthest && std::fabs(cy) < kFarthest && outer < 256)) return nullptr;
+    const double fx = cx - std::floor(cx), fy = cy - std::floor(cy);
+    if ((fx != 0 && fx != 0.5) || (fy != 0 && fy != 0.5)) return nullptr;
+    static std::mutex lock;
+    static std::map<std::tuple<double, double, double, double>, std::unique_ptr<const RingMask>> made;
+    std::lock_guard<std::mutex> hold(lock);
+    const auto key = std::make_tuple(fx, fy, inner, outer);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        if (made.size() >= kMostMasks) return nullptr;
+        auto mask = std::make_unique<RingMask>();
+        WalkRing(fx, fy, inner, outer, [&](int y, int from, int to) { mask->runs.push_back({y, from, to}); },
+                 [&](int x, int y, double a) { mask->edges.push_back({x, y, a}); });
+        it = made.emplace(key, std::move(mask)).first;
+    }
+    return it->second.get();
+}
+}  // namespace
+
+void FillRing(Bitmap& b, double cx, double cy, double inner, double outer, ColorWord c) {
+    if (const RingMask* mask = MaskOf(cx, cy, inner, outer)) {
+        const int ox = int(std::floor(cx)), oy = int(std::floor(cy));
+        for (const RingMask::Run& r : mask->runs) FillRow(b, oy + r.y, ox + r.from, ox + r.to, c);
+        for (const RingMask::Edge& e : mask->edges) Blend(b, ox + e.x, oy + e.y, c, e.coverage);
+        return;
+    }
+    WalkRing(cx, cy, inner, outer, [&](int y, int from, int to) { FillRow(b, y, from, to, c); },
+             [&](int x, int y, double a) { Blend(b, x, y, c, a); });
 }
 
 void FillDisc(Bitmap& b, double cx, double cy, double radius, ColorWord c) {
