@@ -92,7 +92,10 @@ void RunTicks(benchmark::State& state, Desk& d) {
 
     Rect r{};
     d.desk.GetWindowRect(d.browser->Window(), r);
+    // The copy as the tick makes it, into a picture that holds the last
+    // one: the simulated desktop composes again only what changed.
     Bitmap copy;
+    d.desk.CopyScreen(r.left, r.top, r.right, r.bottom, copy);
     constexpr int kTimes = 200;
     const double tick = MeanCpuMicros(kTimes, [&] { d.Tick(); });
     const double screenCopy = MeanCpuMicros(kTimes, [&] { d.desk.CopyScreen(r.left, r.top, r.right, r.bottom, copy); });

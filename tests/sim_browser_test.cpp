@@ -102,6 +102,29 @@ TEST(SimBrowser, PageIsPaintedAtItsPlaceAndScaledWhenZoomed) {
     }
 }
 
+// A painter that paints a part of the page whole leaves the rest white,
+// whatever the page showed before, at any zoom.
+TEST(SimBrowser, APageWithAnOpaquePartIsWhiteAroundIt) {
+    for (BrowserKind kind : {BrowserKind::kChrome, BrowserKind::kFirefox, BrowserKind::kInternetExplorer}) {
+        for (int zoom : {100, 125}) {
+            sim::SimPlatform d(1280, 1024);
+            SimBrowser b(d, kind, OuterRectForPage(kind, 100, 50, 848, 600));
+            b.SetZoom(zoom);
+            const Point o = b.PageOrigin();
+            Bitmap shot;
+            b.SetPagePainter([](Bitmap& page) { page.Fill(Rgb(0x000000)); });
+            d.CopyScreen(100 + o.x, 50 + o.y, 100 + o.x + 847, 50 + o.y + 599, shot);
+            ASSERT_EQ(shot.Pixel(700, 500), Rgb(0x000000));
+            b.SetPagePainter([](Bitmap& page) { page.FillRect(Rect{0, 0, 399, 299}, Rgb(0xFF0000)); }, 400, 300);
+            d.CopyScreen(100 + o.x, 50 + o.y, 100 + o.x + 847, 50 + o.y + 599, shot);
+            const char* name = BrowserClassName(kind);
+            EXPECT_EQ(shot.Pixel(10, 10), Rgb(0xFF0000)) << name << " " << zoom;
+            for (Point p : {Point{700, 100}, Point{100, 550}, Point{700, 550}, Point{847, 599}})
+                EXPECT_EQ(shot.Pixel(p.x, p.y), Rgb(0xFFFFFF)) << name << " " << zoom << " " << p.x << "," << p.y;
+        }
+    }
+}
+
 TEST(SimBrowser, ClicksOnThePageArriveInPageCoordinatesAndTheFrameKeepsItsOwn) {
     for (BrowserKind kind : {BrowserKind::kChrome, BrowserKind::kFirefox, BrowserKind::kInternetExplorer}) {
         sim::SimPlatform d(1280, 1024);

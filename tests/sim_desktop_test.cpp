@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/random.h"
@@ -228,11 +229,13 @@ TEST(SimDesktop, ClosingRemovesTheTreeItsTimersAndHandsOnTheForeground) {
 }
 
 // The screen the desktop composes (drawing each window only where the
-// largest window above it leaves it showing, keeping plain windows'
-// canvases) is the screen painted the plain way: the desktop, then every
-// window whole, bottom to top. Random windows overlap, stick out of the
-// screen, some are topmost, some keep their canvas, and they move and
-// resize between compositions.
+// largest window above it leaves it showing and its own picture only
+// outside its largest child, keeping plain windows' canvases, leaving a
+// copy that still holds the screen as it is) is the screen painted the
+// plain way: the desktop, then every window whole and its children
+// clipped to it, bottom to top. Random windows overlap, stick out of the screen, some are
+// topmost, some keep their canvas, some have children (hidden or sticking
+// out), and they move and resize between compositions.
 TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
     Random rng(3);
     for (int round = 0; round < 60; ++round) {
@@ -243,7 +246,8 @@ TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
             const int x = int(rng.Index(200)) - 30, y = int(rng.Index(160)) - 30;
             return Rect{x, y, x + 1 + int(rng.Index(120)), y + 1 + int(rng.Index(90))};
         };
-        struct Look { WindowId id; ColorWord fill, caption; bool painted; };
+        struct Child { WindowId id; ColorWord fill; };
+        struct Look { WindowId id; ColorWord fill, caption; bool painted; std::vector<Child> children; };
         std::vector<Look> looks;
         const size_t count = 1 + rng.Index(6);
         for (size_t i = 0; i < count; ++i) {
@@ -255,8 +259,21 @@ TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
                 w->paint = [c = look.caption](Bitmap& b) { b.FillRect(Rect{0, 0, b.Width() - 1, 4}, c); };
                 w->paintIsStatic = rng.Index(2) != 0;
             }
+            // Up to two children, some hidden, some sticking out.
+            for (size_t c = rng.Index(3); c > 0; --c) {
+                Rect parent{};
+                d.GetWindowRect(look.id, parent);
+                const int x = parent.left + int(rng.Index(60)) - 10, y = parent.top + int(rng.Index(40)) - 10;
+                const Rect r{x, y, x + 1 + int(rng.Index(80)), y + 1 + int(rng.Index(60))};
+                const ColorWord fill = RgbOf(uint8_t(rng.Index(256)), 30, uint8_t(90 + c));
+                const Child child{Open(d, "C", r, false, look.id, fill), fill};
+                if (rng.Index(4) == 0) d.ShowWindow(child.id, kShowHide);
+                look.children.push_back(child);
+            }
             looks.push_back(look);
         }
+        Rect part{};
+        Bitmap copy;  // kept from pass to pass, as the program keeps its snapshot
         for (int pass = 0; pass < 3; ++pass) {
             // Painted on a larger picture: a copy reaching past the screen
             // shows the windows there too, and black beyond them.
@@ -273,20 +290,147 @@ TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
                 if (look.painted)
                     big.FillRect(Rect{r.left + kX, r.top + kY, r.right - 1 + kX, std::min(r.top + 4, r.bottom - 1) + kY},
                                  look.caption);
+                for (const Child& child : look.children) {  // clipped to the window
+                    if (!d.IsWindowVisible(child.id)) continue;
+                    Rect c{};
+                    d.GetWindowRect(child.id, c);
+                    c = Rect{std::max(c.left, r.left), std::max(c.top, r.top), std::min(c.right, r.right),
+                             std::min(c.bottom, r.bottom)};
+                    if (c.left < c.right && c.top < c.bottom)
+                        big.FillRect(Rect{c.left + kX, c.top + kY, c.right - 1 + kX, c.bottom - 1 + kY}, child.fill);
+                }
             }
             Bitmap want;
             CopyBitmapRect(big, kX, kY, kX + 159, kY + 119, want);
             ASSERT_EQ(d.ComposeScreen(), want) << "round " << round << " pass " << pass;
-            const Rect part = randomRect();
-            Bitmap copy, cut;
-            d.CopyScreen(part.left, part.top, part.right, part.bottom, copy);
+            // Half the time the area copied last pass is copied again, after
+            // a window moved, and then once more with nothing changed.
+            if (pass == 0 || rng.Index(2) == 0) part = randomRect();
+            Bitmap cut;
             CopyBitmapRect(big, part.left + kX, part.top + kY, part.right + kX, part.bottom + kY, cut);
-            ASSERT_EQ(copy, cut) << "round " << round << " pass " << pass;
+            for (int again = 0; again < 2; ++again) {
+                d.CopyScreen(part.left, part.top, part.right, part.bottom, copy);
+                ASSERT_EQ(copy, cut) << "round " << round << " pass " << pass << " copy " << again;
+            }
             const Look& moved = looks[rng.Index(looks.size())];
             const Rect to = randomRect();
             d.MoveWindow(moved.id, to.left, to.top, to.right - to.left, to.bottom - to.top);
         }
     }
+}
+
+// A copy of the screen is the screen as composed now, whatever changed
+// since the last copy of the same area into the same picture: each case
+// changes one thing after two copies (the second finding the picture
+// already holding it).
+TEST(SimDesktop, ACopyShowsEveryChangeSinceTheLastCopyOfTheSameArea) {
+    struct World {
+        SimPlatform d{200, 150};
+        WindowId plain, child, still, versioned, fresh = kNoWindow;
+        ColorWord shade = Rgb(0x336699), tint = Rgb(0x884422);
+        uint64_t version = 1;
+        // A window painted afresh at every composition is there only when
+        // asked for: with it on the screen no composition is reused.
+        explicit World(bool withFresh) {
+            for (int y = 0; y < 150; ++y)
+                for (int x = 0; x < 200; ++x) d.Screen().SetPixel(x, y, RgbOf(uint8_t(x), uint8_t(y), 7));
+            plain = Open(d, "Plain", {10, 10, 90, 70}, false, kNoWindow, Rgb(0x00FF00));
+            child = Open(d, "Child", {20, 20, 50, 40}, false, plain, Rgb(0xFF0000));
+            still = Open(d, "Still", {60, 40, 140, 100}, false, kNoWindow, Rgb(0x0000FF));
+            d.Window(still)->paint = [](Bitmap& c) { c.FillRect(Rect{0, 0, c.Width() - 1, 5}, Rgb(0xFFFFFF)); };
+            d.Window(still)->paintIsStatic = true;
+            versioned = Open(d, "Versioned", {120, 20, 180, 80}, false, kNoWindow, 0);
+            d.Window(versioned)->paint = [this](Bitmap& c) { c.FillRect(Rect{2, 2, 30, 30}, shade); };
+            d.Window(versioned)->paintVersion = [this] { return version; };
+            if (!withFresh) return;
+            fresh = Open(d, "Fresh", {100, 90, 170, 140}, false, kNoWindow, 0);
+            d.Window(fresh)->paint = [this](Bitmap& c) { c.FillRect(Rect{1, 1, 20, 20}, tint); };
+        }
+    };
+    struct Change {
+        const char* what;
+        void (*apply)(World&);
+        bool withFresh = false;
+    };
+    const Change changes[] = {
+        {"nothing", [](World&) {}},
+        {"a window moved", [](World& w) { w.d.MoveWindow(w.plain, 30, 25, 80, 60); }},
+        {"a window sized", [](World& w) { w.d.SetWindowPos(w.still, kInsertTop, 0, 0, 50, 30, kSwpNoMove | kSwpNoZOrder); }},
+        {"a window raised", [](World& w) { w.d.SetForegroundWindow(w.plain); }},
+        {"a window made topmost", [](World& w) { w.d.SetWindowPos(w.plain, kInsertTopmost, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize); }},
+        {"a window sent to the bottom", [](World& w) { w.d.SetWindowPos(w.versioned, kInsertBottom, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize); }},
+        {"a window hidden", [](World& w) { w.d.ShowWindow(w.still, kShowHide); }},
+        {"a window minimised", [](World& w) { w.d.ShowWindow(w.versioned, kShowMinimize); }},
+        {"a window opened", [](World& w) { Open(w.d, "New", {0, 60, 70, 120}, false, kNoWindow, Rgb(0x999999)); }},
+        {"a window closed", [](World& w) { w.d.DestroyWindow(w.still); }},
+        {"the top window closed", [](World& w) { w.d.DestroyWindow(w.versioned); }},
+        {"a child moved", [](World& w) { w.d.MoveWindow(w.child, 40, 30, 30, 20); }},
+        {"a child hidden", [](World& w) { w.d.ShowWindow(w.child, kShowHide); }},
+        {"a fill changed", [](World& w) { w.d.Window(w.plain)->fill = Rgb(0x123456); }},
+        {"a content given", [](World& w) { w.d.Window(w.plain)->content = Bitmap(20, 20); }},
+        {"a content drawn on", [](World& w) {
+             w.d.Window(w.child)->content = Bitmap(10, 10);
+             Bitmap shot;
+             w.d.CopyScreen(0, 0, 199, 149, shot);
+             w.d.Window(w.child)->content.SetPixel(3, 3, Rgb(0xFFFF00));
+         }},
+        {"the desktop drawn on", [](World& w) { w.d.Screen().FillRect(Rect{150, 110, 199, 149}, Rgb(0x808000)); }},
+        {"a new version", [](World& w) { w.shade = Rgb(0xABCDEF), ++w.version; }},
+        {"a window without a version", [](World& w) { w.tint = Rgb(0x11EE11); }, true},
+    };
+    for (const Change& change : changes) {
+        World w(change.withFresh);
+        Bitmap copy, want;
+        ASSERT_TRUE(w.d.CopyScreen(0, 0, 199, 149, copy));
+        const Bitmap before = copy;
+        ASSERT_TRUE(w.d.CopyScreen(0, 0, 199, 149, copy));
+        ASSERT_EQ(copy, before) << change.what;
+        change.apply(w);
+        ASSERT_TRUE(w.d.CopyScreen(0, 0, 199, 149, copy));
+        CopyBitmapRect(w.d.ComposeScreen(), 0, 0, 199, 149, want);
+        EXPECT_EQ(copy, want) << change.what;
+        EXPECT_EQ(copy == before, std::string(change.what) == "nothing") << change.what;
+    }
+}
+
+// Only the very picture a copy was made into, untouched since, is taken
+// as holding it: another picture of the same size, or the same one
+// written to, is copied into in full.
+TEST(SimDesktop, ACopyIntoAnotherPictureOrOneWrittenToIsMadeInFull) {
+    SimPlatform d(200, 150);
+    Open(d, "W", {10, 10, 110, 90}, false, kNoWindow, Rgb(0x00FF00));
+    Bitmap first, second(200, 150);
+    ASSERT_TRUE(d.CopyScreen(0, 0, 199, 149, first));
+    ASSERT_TRUE(d.CopyScreen(0, 0, 199, 149, second));
+    EXPECT_EQ(second, first);
+    const Bitmap want = first;
+    first.SetPixel(50, 50, Rgb(0xFF0000));
+    ASSERT_TRUE(d.CopyScreen(0, 0, 199, 149, first));
+    EXPECT_EQ(first, want);
+}
+
+// While its version stays, a window is not painted again, and neither is a
+// static one; a copy of another area composes that area.
+TEST(SimDesktop, AWindowWithAnUnchangedVersionIsNotPaintedAgain) {
+    SimPlatform d(200, 150);
+    WindowId v = Open(d, "V", {10, 10, 110, 90}, false, kNoWindow, 0);
+    WindowId s = Open(d, "S", {50, 50, 150, 120}, false, kNoWindow, Rgb(0x0000FF));
+    int versionPaints = 0, staticPaints = 0;
+    uint64_t version = 7;
+    d.Window(v)->paint = [&](Bitmap& c) { ++versionPaints, c.SetPixel(0, 0, Rgb(0xFFFFFF)); };
+    d.Window(v)->paintVersion = [&] { return version; };
+    d.Window(s)->paint = [&](Bitmap&) { ++staticPaints; };
+    d.Window(s)->paintIsStatic = true;
+    Bitmap shot;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(d.CopyScreen(0, 0, 199, 149, shot));
+    EXPECT_EQ(versionPaints, 1);
+    EXPECT_EQ(staticPaints, 1);
+    ASSERT_TRUE(d.CopyScreen(5, 5, 120, 100, shot));
+    EXPECT_EQ(shot.Pixel(5, 5), Rgb(0xFFFFFF));
+    ++version;
+    ASSERT_TRUE(d.CopyScreen(5, 5, 120, 100, shot));
+    EXPECT_EQ(versionPaints, 2);
+    EXPECT_EQ(staticPaints, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "imaging/capture.h"
+#include "sim/game/lotto_game.h"
 #include "sim/game/lotto_layout.h"
 #include "sim/game/lotto_painter.h"
 #include "sim/game/lotto_scenes.h"
@@ -18,6 +19,22 @@ TEST(SimGameFrames, TheSameSeedGivesTheSameFrame) {
     for (const char* scene : {"play-midgame", "tile-panel", "site-interstitial"}) {
         EXPECT_EQ(ShootScene(scene, 7).shot.capture, ShootScene(scene, 7).shot.capture) << scene;
         EXPECT_FALSE(ShootScene(scene, 7).shot.capture == ShootScene(scene, 8).shot.capture) << scene;
+    }
+}
+
+// A frame painted into a picture that held something else (of the same
+// size or another) is the frame painted into a new one, on every screen.
+TEST(SimGameFrames, AFrameDoesNotDependOnWhatItsPictureHeld) {
+    simgame::LottoPainter painter;
+    for (const simgame::Scene& scene : simgame::Scenes()) {
+        const simgame::LottoGame game = simgame::StageScene(scene, 7);
+        const Bitmap fresh = painter.Paint(game, 3);
+        for (int width : {simgame::kPageWidth, 300}) {
+            Bitmap reused(width, simgame::kPageHeight);
+            reused.Fill(Rgb(0x5A1FC3));
+            painter.PaintInto(reused, game, 3);
+            EXPECT_TRUE(reused == fresh) << scene.name << " over a picture " << width << " wide";
+        }
     }
 }
 

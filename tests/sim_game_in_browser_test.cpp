@@ -101,5 +101,55 @@ TEST(SimGameInBrowser, AnUnchangedPageIsShownAgainAndAnyChangeRepaintsIt) {
     EXPECT_FALSE(d.Capture() == lit);
 }
 
+// Copies of the browser's window keep up with everything that changes the
+// page: the game's time alone (the intro gives way to the start dialog),
+// the pointer, a click, the zoom and the window's size. Each copy is the
+// screen as composed afresh, in each kind of browser (the page in a child
+// window or in the browser's own).
+TEST(SimGameInBrowser, CopiesOfTheScreenFollowEveryChangeOfThePage) {
+    using simdesk::BrowserKind;
+    for (BrowserKind kind : {BrowserKind::kChrome, BrowserKind::kFirefox, BrowserKind::kInternetExplorer}) {
+        sim::SimPlatform desktop{1280, 1024};
+        simdesk::SimBrowser browser{desktop, kind, simdesk::OuterRectForPage(kind, 60, 40, 848, 600)};
+        LottoGame game(5);
+        simdesk::GameInBrowser shown(desktop, browser, game, 5);
+        Bitmap copy, last;  // copy is refreshed as the program refreshes its snapshot
+        auto copyFollows = [&](const char* what) {
+            Rect r;
+            desktop.GetWindowRect(browser.Window(), r);
+            Bitmap want;
+            ASSERT_TRUE(desktop.CopyScreen(r.left, r.top, r.right, r.bottom, copy)) << what;
+            CopyBitmapArea(desktop.ComposeScreen(), r.left, r.top, r.right, r.bottom, want);
+            EXPECT_TRUE(copy == want) << what << " in " << simdesk::BrowserClassName(kind);
+            ASSERT_TRUE(desktop.CopyScreen(r.left, r.top, r.right, r.bottom, copy)) << what;
+            EXPECT_TRUE(copy == want) << what << " again in " << simdesk::BrowserClassName(kind);
+            EXPECT_FALSE(copy == last) << what << " in " << simdesk::BrowserClassName(kind);
+            last = copy;
+        };
+        Point origin{};
+        auto toScreen = [&](Point p) {
+            Rect r;
+            desktop.GetWindowRect(browser.Window(), r);
+            return Point{r.left + browser.PageOrigin().x + p.x, r.top + browser.PageOrigin().y + p.y};
+        };
+        copyFollows("the intro");
+        desktop.RunFor(3000);
+        copyFollows("the start dialog, the intro's time over");
+        ASSERT_EQ(game.Screen(), LottoScreen::kStartDialog);
+        origin = CentreOf(DetectorRect(3, kDialogOrigin));
+        desktop.UserMoveTo(toScreen(origin));
+        copyFollows("START lit");
+        desktop.UserButton(0, true);
+        desktop.UserButton(0, false);
+        copyFollows("the play screen");
+        browser.SetZoom(125);
+        copyFollows("the page zoomed");
+        Rect r;
+        desktop.GetWindowRect(browser.Window(), r);
+        desktop.MoveWindow(browser.Window(), r.left, r.top, r.right - r.left - 40, r.bottom - r.top - 30);
+        copyFollows("the window made smaller");
+    }
+}
+
 }  // namespace
 }  // namespace tk::simgame

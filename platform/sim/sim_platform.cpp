@@ -122,8 +122,9 @@ size_t Subtract(const Rect& r, const Rect& cover, Rect parts[4]) {
 }  // namespace
 
 // Paints the window (and its children) and copies the parts of it inside
-// the clips to out. A window whose paint depends on its size alone keeps
-// its canvas from one composition to the next.
+// the clips to out. A window whose paint depends on its size alone, or
+// whose paint version is unchanged, keeps its canvas from one composition
+// to the next.
 void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, const Rect* clips,
                            size_t clipCount) const {
     Rect shown{0, 0, 0, 0};
@@ -134,10 +135,11 @@ void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, c
                                           std::max(shown.right, r.right), std::max(shown.bottom, r.bottom)};
     }
     if (IsEmpty(shown)) return;
+    w.drawnIn = compositions_;
     Bitmap& canvas = w.canvas;
-    const bool kept = w.paintIsStatic && w.canvasPainted && canvas.Width() == w.Width() &&
-                      canvas.Height() == w.Height() && w.paintedFill == w.fill &&
-                      w.paintedContent == w.content.ContentStamp();
+    const bool kept = w.canvasPainted && canvas.Width() == w.Width() && canvas.Height() == w.Height() &&
+                      w.paintedFill == w.fill && w.paintedContent == w.content.ContentStamp() &&
+                      (w.paintIsStatic || (w.paintVersion && w.paintVersion() == w.paintedVersion));
     if (!kept) {
         canvas.SetSize(w.Width(), w.Height());
         if (!w.paint || !w.paintCoversAll) {
@@ -148,6 +150,17 @@ void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, c
         w.canvasPainted = true;
         w.paintedFill = w.fill;
         w.paintedContent = w.content.ContentStamp();
+        if (w.paintVersion) w.paintedVersion = w.paintVersion();
+    }
+    // The children are drawn over the window wherever it shows, so the
+    // window's own picture is left out under the largest of them.
+    const SimWindow* cover = nullptr;
+    int64_t most = 0;
+    for (WindowId c : w.children) {
+        auto it = windows_.find(c);
+        if (it == windows_.end() || !(it->second.style & kStyleVisible)) continue;
+        const int64_t a = Area(Intersect(w.rect, it->second.rect));
+        if (a > most) most = a, cover = &it->second;
     }
     Rect inside[kMostClips];
     size_t insideCount = 0;
@@ -155,8 +168,13 @@ void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, c
         const Rect r = Intersect(w.rect, clips[i]);
         if (IsEmpty(r)) continue;
         inside[insideCount++] = r;
-        Blit(canvas, r.left - w.rect.left, r.top - w.rect.top, out, r.left - left, r.top - top,
-             r.right - r.left, r.bottom - r.top);
+        Rect parts[4];
+        const size_t partCount = Subtract(r, cover ? cover->rect : Rect{0, 0, 0, 0}, parts);
+        for (size_t k = 0; k < partCount; ++k) {
+            const Rect& p = parts[k];
+            Blit(canvas, p.left - w.rect.left, p.top - w.rect.top, out, p.left - left, p.top - top,
+                 p.right - p.left, p.bottom - p.top);
+        }
     }
     for (WindowId c : w.children) {
         auto it = windows_.find(c);
@@ -170,6 +188,7 @@ void SimPlatform::DrawTree(const SimWindow& w, Bitmap& out, int left, int top, c
 // window is drawn only where the largest window above it that overlaps it
 // leaves it showing (windows are opaque).
 void SimPlatform::Compose(Bitmap& out, int left, int top) const {
+    ++compositions_;
     const Rect clip{left, top, left + out.Width(), top + out.Height()};
     auto shown = [](const SimWindow& w) { return (w.style & kStyleVisible) && !(w.style & kStyleMinimize); };
     // The parts of the area (or of a window's share of it) no window from
@@ -224,19 +243,6 @@ Bitmap SimPlatform::ComposeScreen() const {
         }
     }
     return out;
-}
-
-// A capture sees the windows as they paint themselves; the program's
-// outlines are gone by then, as the windows repaint over them.
-bool SimPlatform::CopyScreen(int left, int top, int right, int bottom, Bitmap& out) {
-    if (captureFails_) {
-        out.Reset(right - left + 1, bottom - top + 1);
-        return false;
-    }
-    out.SetSize(right - left + 1, bottom - top + 1);  // composed over in full
-    if (out.Empty()) return false;
-    Compose(out, left, top);
-    return true;
 }
 
 void SimPlatform::DrawScreenFrame(WindowId window, const Rect& rect, ColorWord color) {

@@ -102,11 +102,21 @@ struct SimWindow {
     // paint draws the same picture for the same size whenever it is
     // called, so its canvas can be kept until the size changes.
     bool paintIsStatic = false;
+    // When set, paint draws the same picture for the same size as long as
+    // this gives the same number: the canvas, and a copy of the screen
+    // showing it, are kept until the number changes. It is asked just
+    // before the window would be painted, so it may bring the picture's
+    // source up to date first. (paint, paintIsStatic and paintVersion are
+    // set before the window is first shown and kept.)
+    std::function<uint64_t()> paintVersion;
     // Where the screen compositions paint the window, kept between them.
     mutable Bitmap canvas;
     mutable bool canvasPainted = false;
     mutable ColorWord paintedFill = 0;
     mutable Bitmap::Stamp paintedContent;
+    mutable uint64_t paintedVersion = 0;
+    // The number of the last composition that drew the window.
+    mutable uint64_t drawnIn = 0;
 
     int Width() const { return rect.right - rect.left; }
     int Height() const { return rect.bottom - rect.top; }
@@ -274,6 +284,9 @@ private:
     void ActivateNext(WindowId leaving);
     void CollectChildren(WindowId parent, std::vector<WindowId>& out) const;
     void Compose(Bitmap& out, int left, int top) const;
+    // screen copies (sim_screen_copy.cpp)
+    void RememberComposition(const Rect& area);
+    bool CompositionStillShown(const Rect& area) const;
     // A window is drawn in at most this many parts of the screen.
     static constexpr size_t kMostClips = 4;
     void DrawTree(const SimWindow& w, Bitmap& out, int left, int top, const Rect* clips,
@@ -301,6 +314,27 @@ private:
     std::string debugLogPath_;
     std::vector<Outline> outlines_;
     bool captureFails_ = false;
+    // Compositions made so far; each window keeps the number of the last
+    // one that drew it.
+    mutable uint64_t compositions_ = 0;
+    // What the last screen copy was composed of, window by window bottom
+    // up (each followed by its children), and the stamp of the picture it
+    // was composed into.
+    struct WindowLook {
+        WindowId id;
+        size_t children;
+        Rect rect;
+        uint32_t style;
+        ColorWord fill;
+        Bitmap::Stamp content;
+        bool painted, paintIsStatic, versioned;
+        bool drawn;        // in that composition
+        uint64_t version;  // what paintVersion gave then, for a drawn window
+    };
+    Rect composedArea_{0, 0, 0, 0};
+    Bitmap::Stamp composedDesktop_;
+    std::vector<WindowLook> composedLooks_;
+    Bitmap::Stamp copied_;
 
     Point cursor_{0, 0};
     bool buttons_[3] = {false, false, false};  // physical left, right, middle

@@ -81,6 +81,9 @@ SimBrowser::SimBrowser(sim::SimPlatform& desktop, BrowserKind kind, const Rect& 
         if (pageWindow_ == window_) PaintPage(canvas, PageOrigin().x, PageOrigin().y);
     };
     top->paintCoversAll = true;
+    // Around a page child the window shows the frame alone.
+    if (pageWindow_ != window_) top->paintIsStatic = true;
+    else top->paintVersion = [this] { return PictureVersion(); };
     top->onKey = [this](const sim::SimKeyEvent& e) { OnKey(e); };
     top->onSize = [this] { Layout(); };
     top->onClose = [this] { open_ = false; };
@@ -88,6 +91,7 @@ SimBrowser::SimBrowser(sim::SimPlatform& desktop, BrowserKind kind, const Rect& 
     if (pageWindow_ != window_) {
         page->paint = [this](Bitmap& canvas) { PaintPage(canvas, 0, 0); };
         page->paintCoversAll = true;
+        page->paintVersion = [this] { return PictureVersion(); };
     }
     page->onMouse = [this](const sim::SimMouseEvent& e) {
         Point at = e.at;
@@ -131,20 +135,21 @@ void SimBrowser::PaintPage(Bitmap& canvas, int x, int y) {
     if (w <= 0 || h <= 0) return;
     if (zoom_ == 100 && x == 0 && y == 0 && canvas.Width() == w && canvas.Height() == h) {
         // The page is the whole window: paint straight into it.
-        canvas.Fill(Rgb(0xFFFFFF));
+        Whiten(canvas);
         if (painter_) painter_(canvas);
         return;
     }
     Bitmap& page = page_;
     page.SetSize(w, h);
-    page.Fill(Rgb(0xFFFFFF));
-    if (painter_) {
-        if (zoom_ == 100) {
-            painter_(page);
-        } else {
+    if (painter_ && zoom_ == 100) {
+        Whiten(page);
+        painter_(page);
+    } else {
+        page.Fill(Rgb(0xFFFFFF));
+        if (painter_) {
             Bitmap& logical = logical_;
             logical.SetSize(std::max(1, w * 100 / zoom_), std::max(1, h * 100 / zoom_));
-            logical.Fill(Rgb(0xFFFFFF));
+            Whiten(logical);
             painter_(logical);
             ScaleBilinear(logical, page);
         }
@@ -153,6 +158,32 @@ void SimBrowser::PaintPage(Bitmap& canvas, int x, int y) {
         int n = std::min(w, canvas.Width() - x);
         if (n > 0) std::copy(page.Row(row), page.Row(row) + 3 * n, canvas.Row(y + row) + 3 * x);
     }
+}
+
+void SimBrowser::Whiten(Bitmap& page) const {
+    const ColorWord white = Rgb(0xFFFFFF);
+    if (!painter_) {
+        page.Fill(white);
+        return;
+    }
+    const int w = page.Width(), h = page.Height();
+    const int opaqueRight = std::min(opaqueWidth_, w), opaqueBottom = std::min(opaqueHeight_, h);
+    if (opaqueRight <= 0 || opaqueBottom <= 0) {
+        page.Fill(white);
+        return;
+    }
+    page.FillRect(Rect{opaqueRight, 0, w - 1, opaqueBottom - 1}, white);
+    page.FillRect(Rect{0, opaqueBottom, w - 1, h - 1}, white);
+}
+
+uint64_t SimBrowser::PictureVersion() {
+    if (painter_ && !pageVersion_) return ++version_;
+    const uint64_t page = pageVersion_ ? pageVersion_() : 0;
+    if (page != seenPageVersion_) {
+        seenPageVersion_ = page;
+        ++version_;
+    }
+    return version_;
 }
 
 void SimBrowser::OnPageMouse(const sim::SimMouseEvent& event, Point at) {
@@ -166,6 +197,7 @@ void SimBrowser::OnKey(const sim::SimKeyEvent& event) {
     if (event.down && event.virtualKey == kVk0 && event.ctrl) {
         zoom_ = 100;
         ++zoomResets_;
+        ++version_;
     }
 }
 

@@ -9,6 +9,7 @@
 // 100 %.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -39,6 +40,10 @@ public:
     // Paints the page at 100 %: the canvas has the page's size divided by
     // the zoom, and the browser scales the result into the page area.
     using PagePainter = std::function<void(Bitmap& page)>;
+    // While this gives the same number, the painter paints the same page
+    // (for the same size); it is asked just before the page would be
+    // painted. A page without one is painted afresh every time.
+    using PageVersion = std::function<uint64_t()>;
     // Mouse input that landed on the page, in the painter's coordinates.
     using PageMouse = std::function<void(const sim::SimMouseEvent& event)>;
 
@@ -62,16 +67,36 @@ public:
     int PageHeight() const;
 
     int Zoom() const { return zoom_; }
-    void SetZoom(int percent) { zoom_ = percent; }
+    void SetZoom(int percent) {
+        zoom_ = percent;
+        ++version_;
+    }
     // How many times Ctrl+0 reached the browser.
     int ZoomResets() const { return zoomResets_; }
 
-    void SetPagePainter(PagePainter painter) { painter_ = std::move(painter); }
+    // A painter that paints every pixel of the page's top-left part of
+    // opaqueWidth x opaqueHeight has only the rest of the page whitened
+    // under it.
+    void SetPagePainter(PagePainter painter, int opaqueWidth = 0, int opaqueHeight = 0) {
+        painter_ = std::move(painter);
+        opaqueWidth_ = opaqueWidth;
+        opaqueHeight_ = opaqueHeight;
+        ++version_;
+    }
+    void SetPageVersion(PageVersion version) {
+        pageVersion_ = std::move(version);
+        ++version_;
+    }
     void SetPageMouse(PageMouse handler) { pageMouse_ = std::move(handler); }
 
 private:
     void Layout();
     void PaintPage(Bitmap& canvas, int x, int y);
+    // Makes the page white where the painter may leave it.
+    void Whiten(Bitmap& page) const;
+    // The number the windows showing the page give the desktop: it
+    // changes with the zoom, the painter and the page's own version.
+    uint64_t PictureVersion();
     void OnPageMouse(const sim::SimMouseEvent& event, Point pageAt);
     void OnKey(const sim::SimKeyEvent& event);
 
@@ -83,9 +108,13 @@ private:
     bool open_ = true;
     int zoom_ = 100;
     int zoomResets_ = 0;
-    Bitmap frame_;
-    Bitmap page_, logical_;  // the page's pictures, reused from paint to paint  // the frame as last drawn, redrawn when the size changes
+    Bitmap frame_;  // the frame as last drawn, redrawn when the size changes
+    Bitmap page_, logical_;  // the page's pictures, reused from paint to paint
     PagePainter painter_;
+    int opaqueWidth_ = 0, opaqueHeight_ = 0;
+    PageVersion pageVersion_;
+    uint64_t version_ = 0;
+    uint64_t seenPageVersion_ = 0;
     PageMouse pageMouse_;
 };
 

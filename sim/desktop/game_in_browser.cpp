@@ -1,5 +1,6 @@
 #include "sim/desktop/game_in_browser.h"
 
+#include "sim/game/lotto_layout.h"
 #include "sim/game/paint_tools.h"
 
 namespace tk::simdesk {
@@ -13,8 +14,15 @@ GameInBrowser::GameInBrowser(sim::SimPlatform& desktop, SimBrowser& browser, sim
         if (shown_.Empty() || key_ != shownKey_) {
             painter_.PaintInto(shown_, game_, noiseSeed_++);
             shownKey_.swap(key_);
+            ++paints_;
         }
         simgame::Paste(page, shown_, 0, 0);
+    }, simgame::kPageWidth, simgame::kPageHeight);
+    // The page changes when the game's look does; the next paint shows it.
+    browser_.SetPageVersion([this] {
+        CatchUp();
+        game_.VisualKey(key_);
+        return shown_.Empty() || key_ != shownKey_ ? paints_ + 1 : paints_;
     });
     browser_.SetPageMouse([this](const sim::SimMouseEvent& e) {
         CatchUp();
@@ -30,6 +38,7 @@ GameInBrowser::GameInBrowser(sim::SimPlatform& desktop, SimBrowser& browser, sim
 
 GameInBrowser::~GameInBrowser() {
     browser_.SetPagePainter(nullptr);
+    browser_.SetPageVersion(nullptr);
     browser_.SetPageMouse(nullptr);
 }
 

@@ -41,6 +41,7 @@ private:
     Bitmap shown_;
     std::string shownKey_;
     std::string key_;  // the key of the moment being painted
+    uint64_t paints_ = 0;  // how many times shown_ was painted
 };
 
 }  // namespace tk::simdesk

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "sim/game/digit_masks.h"
@@ -29,23 +31,33 @@ const char* Pattern(char ch) {
     }
 }
 
+// The masks of each font and character, in the file's order.
+const std::vector<const DigitMask*>& MasksOf(int font, char ch) {
+    static const std::map<std::pair<int, char>, std::vector<const DigitMask*>> byCharacter = [] {
+        std::map<std::pair<int, char>, std::vector<const DigitMask*>> made;
+        for (const DigitMask& m : DigitMasks()) made[{m.font, m.ch}].push_back(&m);
+        return made;
+    }();
+    static const std::vector<const DigitMask*> none;
+    auto it = byCharacter.find({font, ch});
+    return it == byCharacter.end() ? none : it->second;
+}
+
 // One of the font's masks of ch that fits the field, chosen at random
 // (the smallest one when none fits).
 const DigitMask* ChooseMask(int font, char ch, int maxWidth, int maxHeight, Random& rng) {
-    auto fits = [&](const DigitMask& m) {
-        return m.font == font && m.ch == ch && m.width <= maxWidth && m.height <= maxHeight;
-    };
+    const std::vector<const DigitMask*>& masks = MasksOf(font, ch);
+    auto fits = [&](const DigitMask& m) { return m.width <= maxWidth && m.height <= maxHeight; };
     const DigitMask* smallest = nullptr;
     size_t fitting = 0;
-    for (const DigitMask& m : DigitMasks()) {
-        if (m.font != font || m.ch != ch) continue;
-        if (!smallest || m.height < smallest->height) smallest = &m;
-        fitting += fits(m);
+    for (const DigitMask* m : masks) {
+        if (!smallest || m->height < smallest->height) smallest = m;
+        fitting += fits(*m);
     }
     if (fitting == 0) return smallest;
     size_t pick = rng.Index(fitting);
-    for (const DigitMask& m : DigitMasks())
-        if (fits(m) && pick-- == 0) return &m;
+    for (const DigitMask* m : masks)
+        if (fits(*m) && pick-- == 0) return m;
     return smallest;
 }
 

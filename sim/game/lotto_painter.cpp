@@ -17,7 +17,10 @@ Bitmap LottoPainter::Paint(const LottoGame& game, uint32_t noiseSeed, int noise,
 
 void LottoPainter::PaintInto(Bitmap& page, const LottoGame& game, uint32_t noiseSeed, int noise,
                              std::vector<PrintedDigit>* printed) {
-    page.Reset(kPageWidth, kPageHeight);
+    // The play screen paints every pixel (its background, then the side
+    // bar), so its page is not cleared first.
+    if (game.Screen() == LottoScreen::kPlay) page.SetSize(kPageWidth, kPageHeight);
+    else page.Reset(kPageWidth, kPageHeight);
     Random rng(noiseSeed * 747796405u + 2891336453u);
     if (printed) printed->clear();
     PaintJob job{game, page, pictures_, rng, printed};

@@ -7,6 +7,9 @@
 
 namespace tk::simgame {
 
+// Pixels left to right of row y (clipped to the picture), as FillRect
+// fills a rectangle one row high.
+void FillRow(Bitmap& b, int y, int left, int right, ColorWord c);
 // Top to bottom from one colour to the other.
 void FillGradient(Bitmap& b, const Rect& r, ColorWord top, ColorWord bottom);
 // A rectangle with its corners rounded by radius (anti-aliased edge).
