@@ -252,7 +252,7 @@ TEST(SimDesktop, ComposesTheScreenAsPaintingEveryWindowBottomUp) {
         const size_t count = 1 + rng.Index(6);
         for (size_t i = 0; i < count; ++i) {
             Look look{kNoWindow, RgbOf(uint8_t(40 * i), 200, uint8_t(rng.Index(256))), Rgb(0xFF00FF),
-                      rng.Index(3) != 0};
+                      rng.Index(3) != 0, {}};
             look.id = Open(d, "W", randomRect(), rng.Index(5) == 0, kNoWindow, look.fill);
             if (look.painted) {
                 SimWindow* w = d.Window(look.id);
