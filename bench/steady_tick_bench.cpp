@@ -7,7 +7,8 @@
 //
 // The share of one core the program's own work takes, beside the screen
 // copy (which on a real desktop is the system's work), is reported as
-// own_pct_of_core: (tick - copy of the browser window) per 500 ms tick.
+// own_pct_of_core: the tick's time less the time it spent in the
+// simulated desktop's screen copies, per 500 ms tick.
 //
 // The areas a tick reads are answered from the reader's record of
 // readings while their pixels stay the same, as they mostly do between
@@ -34,6 +35,25 @@ namespace {
 
 constexpr Rect kMainWindowRect{1020, 60, 1265, 470};
 
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// The simulated desktop, keeping the time its screen copies take.
+class TimedDesk : public sim::SimPlatform {
+public:
+    using SimPlatform::SimPlatform;
+    bool CopyScreen(int left, int top, int right, int bottom, Bitmap& out) override {
+        const double start = ThreadCpuMicros();
+        const bool ok = SimPlatform::CopyScreen(left, top, right, bottom, out);
+        copyMicros += ThreadCpuMicros() - start;
+        return ok;
+    }
+    double copyMicros = 0;
+};
+
 struct Desk {
     explicit Desk(const char* scene, bool gamePresent) : game(Staged(scene)) {
         Rect outer = gamePresent ? simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 10, 10, 848, 600)
@@ -54,7 +74,7 @@ struct Desk {
         program.controller.OnTimer(kTimerMonitor);
     }
 
-    sim::SimPlatform desk{1280, 1024};
+    TimedDesk desk{1280, 1024};
     simgame::LottoGame game;
     std::optional<simdesk::SimBrowser> browser;
     std::optional<simdesk::GameInBrowser> shown;
@@ -63,12 +83,6 @@ struct Desk {
     WindowId mainWindow = kNoWindow;
     bool readAfresh = false;
 };
-
-double ThreadCpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
-}
 
 // Mean thread CPU time of one call, in microseconds.
 template <typename F>
@@ -90,17 +104,13 @@ void RunTicks(benchmark::State& state, Desk& d) {
     state.counters["allocs_per_tick"] = double(after.calls - before.calls) / double(ticks);
     state.counters["bytes_per_tick"] = double(after.bytes - before.bytes) / double(ticks);
 
-    Rect r{};
-    d.desk.GetWindowRect(d.browser->Window(), r);
-    // The copy as the tick makes it, into a picture that holds the last
-    // one: the simulated desktop composes again only what changed.
-    Bitmap copy;
-    d.desk.CopyScreen(r.left, r.top, r.right, r.bottom, copy);
     constexpr int kTimes = 200;
+    d.desk.copyMicros = 0;
     const double tick = MeanCpuMicros(kTimes, [&] { d.Tick(); });
-    const double screenCopy = MeanCpuMicros(kTimes, [&] { d.desk.CopyScreen(r.left, r.top, r.right, r.bottom, copy); });
-    state.counters["own_us"] = tick - screenCopy;
-    state.counters["own_pct_of_core"] = (tick - screenCopy) / (double(kMonitorIntervalMs) * 1000.0) * 100.0;
+    const double own = tick - d.desk.copyMicros / kTimes;
+    state.counters["copy_us"] = d.desk.copyMicros / kTimes;
+    state.counters["own_us"] = own;
+    state.counters["own_pct_of_core"] = own / (double(kMonitorIntervalMs) * 1000.0) * 100.0;
 }
 
 void BM_MonitorTickGamePresent(benchmark::State& state) {
