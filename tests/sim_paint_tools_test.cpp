@@ -100,11 +100,15 @@ TEST(Mix, RoundsEachChannelAsLroundDoes) {
         return RgbOf(m(RedOf(c), RedOf(o)), m(GreenOf(c), GreenOf(o)), m(BlueOf(c), BlueOf(o)));
     };
     // Halves land exactly between two bytes; parts beyond 0..1 go past them.
-    const double parts[] = {0, 0.5, 0.25, 1.0 / 3, 0.3, 0.49999999999999994, 0.999, 1, -0.5, 1.5, 2.75};
+    const double parts[] = {0, 0.5, 0.25, 1.0 / 3, 0.3, 0.999, 1, -0.5, 1.5, 2.75};
     const ColorWord colours[] = {Rgb(0x000000), Rgb(0xFFFFFF), Rgb(0x010203), Rgb(0xC8463A), Rgb(0x7F8081)};
     for (ColorWord c : colours)
         for (ColorWord o : colours)
             for (double part : parts) EXPECT_EQ(Mix(c, o, part), byLround(c, o, part)) << c << " " << o << " " << part;
+    // Just below a half rounds down, and the same on every system: the
+    // Windows C library's lround rounds this one up, as if it added 0.5.
+    const double belowHalf = 0.49999999999999994;
+    EXPECT_EQ(Mix(Rgb(0x000000), Rgb(0x010101), belowHalf), Rgb(0x000000));
 }
 
 }  // namespace
