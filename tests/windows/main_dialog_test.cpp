@@ -60,6 +60,14 @@ struct MainDialogTest : ::testing::Test {
         pump.CopyScreen(r.left, r.top, r.left + kButtonWidth - 1, r.top + kButtonHeight - 1, shot);
         return shot;
     }
+    // The hint panel as it is on the screen, without repainting it.
+    Bitmap ScreenOfPanel() {
+        RECT r;
+        GetWindowRect(GetDlgItem(window, IDC_HINT_PANEL), &r);
+        Bitmap b;
+        pump.CopyScreen(r.left, r.top, r.right - 1, r.bottom - 1, b);
+        return b;
+    }
     static Bitmap Face(int id) {
         Bitmap face;
         LoadResourceBitmap(id, face);
@@ -221,8 +229,8 @@ TEST_F(MainDialogTest, AStatusTextRepaintsItsSlotAloneAndOnlyWhenItChanges) {
     EXPECT_EQ(afterSlotPaint, client());
 }
 
-// The panel paints only when its picture changes, so nothing the main
-// window paints may cover it: a repaint of the whole window (as a change
+// The panel paints only when it is told of a reading or a hint, so
+// nothing the main window paints in between may cover it: a repaint of the whole window (as a change
 // of the buttons' look asks for) leaves the panel showing the game.
 TEST_F(MainDialogTest, RepaintingTheWholeWindowLeavesTheHintPanelAsItWas) {
     Program& program = dialog.program();
@@ -235,14 +243,7 @@ TEST_F(MainDialogTest, RepaintingTheWholeWindowLeavesTheHintPanelAsItWas) {
     NorvaneDisplay expected(program.ctx.pictures, program.ctx.play, program.ctx.settings);
     expected.SetScreenState(state);
     const Bitmap shown = expected.Paint(kHintPanelWidth, kHintPanelHeight);
-    HWND panel = GetDlgItem(window, IDC_HINT_PANEL);
-    auto shot = [&] {
-        RECT r;
-        GetWindowRect(panel, &r);
-        Bitmap b;
-        pump.CopyScreen(r.left, r.top, r.right - 1, r.bottom - 1, b);
-        return b;
-    };
+    auto shot = [&] { return ScreenOfPanel(); };
     program.display.SetScreenState(state);
     PumpFor(pump, 100);
     ASSERT_EQ(shot(), shown);
@@ -263,14 +264,7 @@ TEST_F(MainDialogTest, TheHintPanelShowsItsPictureAndBlinksTheGem) {
     program.ctx.settings.alwaysHint = true;
     std::string state(kScreenStateLength, '.');
     state[19] = state[21] = 'X';
-    HWND panel = GetDlgItem(window, IDC_HINT_PANEL);
-    auto shot = [&] {
-        RECT r;
-        GetWindowRect(panel, &r);
-        Bitmap b;
-        pump.CopyScreen(r.left, r.top, r.right - 1, r.bottom - 1, b);
-        return b;
-    };
+    auto shot = [&] { return ScreenOfPanel(); };
     // What the panel must show: the same reading painted twice by a panel
     // of the test's own, the second paint with the gem blinked away.
     NorvaneDisplay expected(program.ctx.pictures, program.ctx.play, program.ctx.settings);
