@@ -4,8 +4,9 @@
 // windows and their state, copies of the screen, window timers and the
 // message pump, the pointer and synthesised input, files, the clock and
 // threads. Each method mirrors one OS call; the numbers it takes are the
-// OS's own (platform/platform_codes.h). Two adapters implement it: win32 (the real desktop) and sim (a
-// simulated desktop in virtual time, used by the tests and the tools).
+// OS's own (platform/platform_codes.h). Three adapters implement it: win32 (the real desktop), x11
+// (the Linux edition) and sim (a simulated desktop in virtual time, used by the tests and
+// the tools).
 #pragma once
 
 #include <cstdint>
@@ -97,6 +98,9 @@ public:
     // outside the screen come back black. Returns whether the copy worked;
     // the picture is handed out either way.
     virtual bool CopyScreen(int left, int top, int right, int bottom, Bitmap& out) = 0;
+    // The dots per inch the window is drawn at (GetDpiForWindow; 96 is
+    // 100 %), 0 when the platform cannot tell.
+    virtual int WindowDpi(WindowId window) = 0;
     // Draws a one-pixel outline of the window-relative rectangle on the
     // screen (shows which area was searched or found).
     virtual void DrawScreenFrame(WindowId window, const Rect& rect, ColorWord color) = 0;

@@ -60,6 +60,12 @@ inline constexpr int kVkRButton = 0x02;
 inline constexpr int kVkMButton = 0x04;
 inline constexpr int kVkControl = 0x11;
 inline constexpr int kVk0 = 0x30;
+// The numeric pad's plus and minus (the browsers' zoom keys with Ctrl)
+// and the main block's "=" (plus, shifted) and minus.
+inline constexpr int kVkAdd = 0x6B;
+inline constexpr int kVkSubtract = 0x6D;
+inline constexpr int kVkOemPlus = 0xBB;
+inline constexpr int kVkOemMinus = 0xBD;
 
 // GetSystemMetrics indexes.
 inline constexpr int kMetricScreenWidth = 0;

@@ -47,6 +47,25 @@ Rect SimPlatform::VirtualDesk() const {
     return v;
 }
 
+int SimPlatform::ScaleAt(Point p) const {
+    for (size_t i = 0; i < monitors_.size(); ++i) {
+        const Rect& m = monitors_[i];
+        if (p.x >= m.left && p.x < m.right && p.y >= m.top && p.y < m.bottom) return monitorScales_[i];
+    }
+    return primaryScale_;
+}
+
+int SimPlatform::WindowScale(WindowId window) {
+    const SimWindow* w = Window(window);
+    if (!w) return primaryScale_;
+    return ScaleAt(Point{(w->rect.left + w->rect.right) / 2, (w->rect.top + w->rect.bottom) / 2});
+}
+
+int SimPlatform::WindowDpi(WindowId window) {
+    if (!reportsDpi_ || !Window(window)) return 0;
+    return 96 * WindowScale(window) / 100;
+}
+
 bool SimPlatform::OnAMonitor(Point p) const {
     if (p.x >= 0 && p.y >= 0 && p.x < screen_.Width() && p.y < screen_.Height()) return true;
     for (const Rect& m : monitors_)

@@ -180,7 +180,19 @@ public:
     // Another monitor beside the primary one (which is the screen given to
     // the constructor, at 0, 0); edges as the OS gives them (right and
     // bottom one past). It may lie left of or above the primary one.
-    void AddMonitor(const Rect& edges) { monitors_.push_back(edges); }
+    void AddMonitor(const Rect& edges, int scalePercent = 100) {
+        monitors_.push_back(edges);
+        monitorScales_.push_back(scalePercent);
+    }
+    // The display scaling of the primary monitor (per cent; 100 at first).
+    void SetPrimaryScale(int percent) { primaryScale_ = percent; }
+    // The display scaling of the monitor under the point (the primary
+    // one's off every monitor), and of the one under a window's centre.
+    int ScaleAt(Point screen) const;
+    int WindowScale(WindowId window);
+    // Whether WindowDpi tells the scale, as Windows does, or answers 0, as
+    // an X11 desktop does (on at first).
+    void SetReportsDpi(bool reports) { reportsDpi_ = reports; }
     // The rectangle around every monitor, edges as the OS gives them.
     Rect VirtualDesk() const;
     bool OnAMonitor(Point screen) const;
@@ -254,6 +266,7 @@ public:
     uint32_t SendMouseInput(int32_t dx, int32_t dy, uint32_t flags) override;
     uint32_t SendKeyInput(int virtualKey, bool keyUp) override;
     bool CopyScreen(int left, int top, int right, int bottom, Bitmap& out) override;
+    int WindowDpi(WindowId window) override;
     void DrawScreenFrame(WindowId window, const Rect& rect, ColorWord color) override;
     std::string ProgramPath() override { return programPath_; }
     bool ReadFile(const std::string& path, std::string& data) override;
@@ -340,6 +353,9 @@ private:
     bool buttons_[3] = {false, false, false};  // physical left, right, middle
     bool swapped_ = false;
     std::vector<Rect> monitors_;  // beside the primary one
+    std::vector<int> monitorScales_;
+    int primaryScale_ = 100;
+    bool reportsDpi_ = true;
     std::set<int> keysDown_;
     uint64_t foregroundSince_ = 0;
     uint32_t keyLossMs_ = 0;

@@ -237,6 +237,29 @@ bool Win32Platform::CopyScreenArea(int left, int top, int right, int bottom, Bit
     return ok;
 }
 
+// GetDpiForWindow and GetDpiForSystem came with Windows 10; Wine may
+// answer 0 for another process's window. The screen's own density is the
+// answer of last resort.
+int Win32Platform::WindowDpi(WindowId window) {
+    using ForWindow = UINT(WINAPI*)(HWND);
+    using ForSystem = UINT(WINAPI*)();
+    static const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    static const auto forWindow =
+        user32 ? reinterpret_cast<ForWindow>(reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")))
+               : nullptr;
+    static const auto forSystem =
+        user32 ? reinterpret_cast<ForSystem>(reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForSystem")))
+               : nullptr;
+    if (forWindow)
+        if (const UINT dpi = forWindow(H(window))) return int(dpi);
+    if (forSystem)
+        if (const UINT dpi = forSystem()) return int(dpi);
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
 void Win32Platform::DrawScreenFrame(WindowId window, const Rect& r, ColorWord color) {
     HDC dc = GetWindowDC(H(window));
     if (!dc) return;

@@ -674,6 +674,12 @@ bool X11Platform::CopyScreen(int left, int top, int right, int bottom, Bitmap& o
     return true;
 }
 
+int X11Platform::WindowDpi(WindowId) {
+    // X has no scale per window that browsers follow (Chromium reads
+    // Xft.dpi or its own flag): the program measures the page instead.
+    return 0;
+}
+
 void X11Platform::DrawScreenFrame(WindowId, const Rect&, ColorWord) {
     // The outline is a diagnostic of the Windows program; on X the
     // screenshots of the tool show the same.
@@ -735,6 +741,8 @@ unsigned long KeySymOfVirtualKey(int virtualKey) {
     if (virtualKey >= '0' && virtualKey <= '9') return XK_0 + unsigned(virtualKey - '0');
     if (virtualKey >= 'A' && virtualKey <= 'Z') return XK_a + unsigned(virtualKey - 'A');
     switch (virtualKey) {
+        case 0x6B: return XK_KP_Add;  // the numeric pad's plus and minus
+        case 0x6D: return XK_KP_Subtract;
         case 0xBB: return XK_equal;   // the "+" key (plus without shift: zoom in)
         case 0xBD: return XK_minus;
         case 0x10: return XK_Shift_L;

@@ -72,6 +72,7 @@ public:
     uint32_t SendKeyInput(int virtualKey, bool keyUp) override;
 
     bool CopyScreen(int left, int top, int right, int bottom, Bitmap& out) override;
+    int WindowDpi(WindowId window) override;
     void DrawScreenFrame(WindowId window, const Rect& rect, ColorWord color) override;
 
     std::string ProgramPath() override;

@@ -1,8 +1,11 @@
 #include "sim/desktop/browser.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "imaging/bilinear_scale.h"
 #include "sim/desktop/browser_frame.h"
+#include "sim/game/paint_tools.h"
 
 namespace tk::simdesk {
 
@@ -20,6 +23,14 @@ BrowserFrame FrameOf(BrowserKind kind) {
 Rect OuterRectForPage(BrowserKind kind, int x, int y, int pageWidth, int pageHeight) {
     BrowserFrame f = FrameOf(kind);
     return Rect{x, y, x + f.left + pageWidth + f.right, y + f.top + pageHeight + f.bottom};
+}
+
+ZoomFamily ZoomFamilyOf(BrowserKind kind) {
+    switch (kind) {
+        case BrowserKind::kFirefox: return ZoomFamily::kFirefox;
+        case BrowserKind::kInternetExplorer: return ZoomFamily::kNoSteps;
+        default: return ZoomFamily::kChromium;
+    }
 }
 
 const char* BrowserClassName(BrowserKind kind) {
@@ -73,16 +84,18 @@ SimBrowser::SimBrowser(sim::SimPlatform& desktop, BrowserKind kind, const Rect& 
 
     sim::SimWindow* top = desktop_.Window(window_);
     top->paint = [this](Bitmap& canvas) {
-        if (frame_.Width() != canvas.Width() || frame_.Height() != canvas.Height()) {
+        if (frame_.Width() != canvas.Width() || frame_.Height() != canvas.Height() || frameBars_ != barsHeight_) {
             frame_ = Bitmap(canvas.Width(), canvas.Height());
             DrawBrowserFrame(frame_, kind_);
+            frameBars_ = barsHeight_;
+            DrawBars(frame_, FrameOf(kind_), barsHeight_);
         }
         canvas = frame_;
         if (pageWindow_ == window_) PaintPage(canvas, PageOrigin().x, PageOrigin().y);
     };
     top->paintCoversAll = true;
-    // Around a page child the window shows the frame alone.
-    if (pageWindow_ != window_) top->paintIsStatic = true;
+    // Around a page child the window shows the frame and its bars alone.
+    if (pageWindow_ != window_) top->paintVersion = [this] { return uint64_t(barsHeight_); };
     else top->paintVersion = [this] { return PictureVersion(); };
     top->onKey = [this](const sim::SimKeyEvent& e) { OnKey(e); };
     top->onSize = [this] { Layout(); };
@@ -107,7 +120,37 @@ SimBrowser::~SimBrowser() {
 
 Point SimBrowser::PageOrigin() const {
     BrowserFrame f = FrameOf(kind_);
-    return Point{f.left, f.top};
+    return Point{f.left, f.top + barsHeight_};
+}
+
+int SimBrowser::Zoom() const { return int(std::lround(zoom_ * 100)); }
+
+void SimBrowser::SetZoomFactor(double factor) {
+    zoom_ = factor;
+    ++version_;
+}
+
+double SimBrowser::Scale() const { return zoom_ * desktop_.WindowScale(window_) / 100.0; }
+
+void SimBrowser::AddBar(int height, uint64_t at) {
+    desktop_.At(at, [this, height] {
+        if (!open_) return;
+        barsHeight_ += height;
+        ++version_;
+        Layout();
+    });
+}
+
+bool SimBrowser::BubbleShown() const {
+    return kind_ != BrowserKind::kFirefox && kind_ != BrowserKind::kInternetExplorer &&
+           desktop_.Now() < bubbleUntil_;
+}
+
+void SimBrowser::ZoomChanged() {
+    ++version_;
+    bubbleUntil_ = desktop_.Now() + 1000;
+    // The bubble goes by itself: the page is painted again then.
+    desktop_.At(bubbleUntil_, [this] { ++version_; });
 }
 
 int SimBrowser::PageWidth() const {
@@ -119,7 +162,7 @@ int SimBrowser::PageWidth() const {
 int SimBrowser::PageHeight() const {
     const sim::SimWindow* w = desktop_.Window(window_);
     BrowserFrame f = FrameOf(kind_);
-    return w ? std::max(0, w->Height() - f.top - f.bottom) : 0;
+    return w ? std::max(0, w->Height() - f.top - barsHeight_ - f.bottom) : 0;
 }
 
 // The page's children cover the page area exactly, each at (0, 0) of its
@@ -133,7 +176,11 @@ void SimBrowser::Layout() {
 void SimBrowser::PaintPage(Bitmap& canvas, int x, int y) {
     int w = PageWidth(), h = PageHeight();
     if (w <= 0 || h <= 0) return;
-    if (zoom_ == 100 && x == 0 && y == 0 && canvas.Width() == w && canvas.Height() == h) {
+    const double scale = Scale();
+    const bool oneToOne = std::fabs(scale - 1) < 1e-9;
+    paintedScale_ = scale;
+    paintedBubble_ = BubbleShown();
+    if (oneToOne && !paintedBubble_ && x == 0 && y == 0 && canvas.Width() == w && canvas.Height() == h) {
         // The page is the whole window: paint straight into it.
         Whiten(canvas);
         if (painter_) painter_(canvas);
@@ -141,19 +188,23 @@ void SimBrowser::PaintPage(Bitmap& canvas, int x, int y) {
     }
     Bitmap& page = page_;
     page.SetSize(w, h);
-    if (painter_ && zoom_ == 100) {
+    if (painter_ && oneToOne) {
         Whiten(page);
         painter_(page);
     } else {
         page.Fill(Rgb(0xFFFFFF));
         if (painter_) {
             Bitmap& logical = logical_;
-            logical.SetSize(std::max(1, w * 100 / zoom_), std::max(1, h * 100 / zoom_));
+            logical.SetSize(std::max(1, int(w / scale)), std::max(1, int(h / scale)));
             Whiten(logical);
             painter_(logical);
-            ScaleBilinear(logical, page);
+            Bitmap shown(std::max(1, int(std::lround(logical.Width() * scale))),
+                         std::max(1, int(std::lround(logical.Height() * scale))));
+            ScaleBilinear(logical, shown);
+            simgame::Paste(page, shown, 0, 0);
         }
     }
+    if (paintedBubble_) DrawZoomBubble(page, Zoom());
     for (int row = 0; row < h && y + row < canvas.Height(); ++row) {
         int n = std::min(w, canvas.Width() - x);
         if (n > 0) std::copy(page.Row(row), page.Row(row) + 3 * n, canvas.Row(y + row) + 3 * x);
@@ -177,6 +228,7 @@ void SimBrowser::Whiten(Bitmap& page) const {
 }
 
 uint64_t SimBrowser::PictureVersion() {
+    if (Scale() != paintedScale_ || BubbleShown() != paintedBubble_) ++version_;
     if (painter_ && !pageVersion_) return ++version_;
     const uint64_t page = pageVersion_ ? pageVersion_() : 0;
     if (page != seenPageVersion_) {
@@ -189,16 +241,26 @@ uint64_t SimBrowser::PictureVersion() {
 void SimBrowser::OnPageMouse(const sim::SimMouseEvent& event, Point at) {
     if (at.x < 0 || at.y < 0 || at.x >= PageWidth() || at.y >= PageHeight() || !pageMouse_) return;
     sim::SimMouseEvent e = event;
-    e.at = Point{at.x * 100 / zoom_, at.y * 100 / zoom_};
+    const double scale = Scale();
+    e.at = Point{int(at.x / scale), int(at.y / scale)};
     pageMouse_(e);
 }
 
 void SimBrowser::OnKey(const sim::SimKeyEvent& event) {
-    if (event.down && event.virtualKey == kVk0 && event.ctrl) {
-        zoom_ = 100;
+    if (!event.down || !event.ctrl) return;
+    const int key = event.virtualKey;
+    if (key == kVk0) {
+        zoom_ = defaultZoom_;
         ++zoomResets_;
-        ++version_;
+        ZoomChanged();
+        return;
     }
+    const bool in = key == kVkAdd || key == kVkOemPlus, out = key == kVkSubtract || key == kVkOemMinus;
+    const std::span<const double> steps = ZoomStepsOf(ZoomFamilyOf(kind_));
+    if ((!in && !out) || steps.empty()) return;
+    zoom_ = NextZoomStep(steps, zoom_, in);
+    ++zoomSteps_;
+    ZoomChanged();
 }
 
 }  // namespace tk::simdesk

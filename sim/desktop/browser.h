@@ -4,15 +4,21 @@
 // ("MozillaWindowClass") and Internet Explorer ("IEFrame", with its chain
 // of children down to "Internet Explorer_Server"). A frame (tabs, address
 // bar) sits above the page area, which follows the window's size. The page
-// itself is painted by whoever hosts it, at the browser's zoom level;
-// Ctrl+0, sent to the browser while it is in front, resets the zoom to
-// 100 %.
+// itself is painted by whoever hosts it, at the browser's zoom level
+// times the display scaling of the monitor the window is on. Keys sent
+// to the browser while it is in front: Ctrl+0 goes to the default zoom
+// (100 % unless the user chose another), Ctrl with plus or minus (the
+// numeric pad's, or the main block's "=" and "-") steps through the
+// browser's zoom levels; after each Chrome and Chromium show a zoom
+// bubble over the page's top right for a second. Bars (bookmarks, a
+// notice) may appear above the page and push it down.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "core/browser_zoom.h"
 #include "platform/sim/sim_platform.h"
 
 namespace tk::simdesk {
@@ -25,6 +31,8 @@ enum class BrowserKind { kChrome, kFirefox, kInternetExplorer, kChromiumApp, kCh
 
 // The class name of the browser's top-level window.
 const char* BrowserClassName(BrowserKind kind);
+// The zoom levels its zoom keys step through.
+ZoomFamily ZoomFamilyOf(BrowserKind kind);
 
 // Frame thickness around the page area, in pixels.
 struct BrowserFrame {
@@ -66,13 +74,23 @@ public:
     int PageWidth() const;
     int PageHeight() const;
 
-    int Zoom() const { return zoom_; }
-    void SetZoom(int percent) {
-        zoom_ = percent;
-        ++version_;
-    }
-    // How many times Ctrl+0 reached the browser.
+    // The page zoom, in whole per cent and as a factor (2/3 is 67 %).
+    int Zoom() const;
+    double ZoomFactor() const { return zoom_; }
+    void SetZoom(int percent) { SetZoomFactor(percent / 100.0); }
+    void SetZoomFactor(double factor);
+    // Where Ctrl+0 takes the zoom (1: 100 %).
+    void SetDefaultZoom(double factor) { defaultZoom_ = factor; }
+    // How many times Ctrl+0 reached the browser, and Ctrl with plus or minus.
     int ZoomResets() const { return zoomResets_; }
+    int ZoomSteps() const { return zoomSteps_; }
+    // Screen pixels per page pixel: the zoom times the display scaling of
+    // the monitor under the window's centre.
+    double Scale() const;
+    // A bar of this height appears above the page at the virtual time
+    // (now, if it has passed), pushing the page down.
+    void AddBar(int height, uint64_t at);
+    int BarsHeight() const { return barsHeight_; }
 
     // A painter that paints every pixel of the page's top-left part of
     // opaqueWidth x opaqueHeight has only the rest of the page whitened
@@ -100,15 +118,28 @@ private:
     void OnPageMouse(const sim::SimMouseEvent& event, Point pageAt);
     void OnKey(const sim::SimKeyEvent& event);
 
+    // The zoom bubble shows now (Chrome and Chromium, a second after a change).
+    bool BubbleShown() const;
+    void ZoomChanged();
+
     sim::SimPlatform& desktop_;
     BrowserKind kind_;
     WindowId window_ = kNoWindow;
     WindowId pageWindow_ = kNoWindow;
     std::vector<WindowId> chain_;  // IE's children, outermost first
     bool open_ = true;
-    int zoom_ = 100;
+    double zoom_ = 1;
+    double defaultZoom_ = 1;
     int zoomResets_ = 0;
-    Bitmap frame_;  // the frame as last drawn, redrawn when the size changes
+    int zoomSteps_ = 0;
+    uint64_t bubbleUntil_ = 0;
+    int barsHeight_ = 0;
+    // What the page was last painted at: a change of scale or of the
+    // bubble is a new picture.
+    double paintedScale_ = 1;
+    bool paintedBubble_ = false;
+    Bitmap frame_;  // the frame as last drawn, redrawn when the size or the bars change
+    int frameBars_ = 0;
     Bitmap page_, logical_;  // the page's pictures, reused from paint to paint
     PagePainter painter_;
     int opaqueWidth_ = 0, opaqueHeight_ = 0;

@@ -1,5 +1,7 @@
 #include "sim/desktop/browser_frame.h"
 
+#include "imaging/capture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,27 +72,21 @@ void DrawBrowserFrame(Bitmap& c, BrowserKind kind) {
         DrawWords(c, f.left + 8, h - f.bottom / 2 - 3, std::min(w - f.right, f.left + 200), look.ink);
 }
 
-void ScaleBilinear(const Bitmap& src, Bitmap& dst) {
-    if (src.Empty() || dst.Empty()) return;
-    double sx = double(src.Width()) / dst.Width(), sy = double(src.Height()) / dst.Height();
-    for (int y = 0; y < dst.Height(); ++y) {
-        double fy = std::max(0.0, (y + 0.5) * sy - 0.5);
-        int y0 = std::min(int(fy), src.Height() - 1), y1 = std::min(y0 + 1, src.Height() - 1);
-        double ty = fy - y0;
-        const uint8_t* r0 = src.Row(y0);
-        const uint8_t* r1 = src.Row(y1);
-        uint8_t* out = dst.Row(y);
-        for (int x = 0; x < dst.Width(); ++x) {
-            double fx = std::max(0.0, (x + 0.5) * sx - 0.5);
-            int x0 = std::min(int(fx), src.Width() - 1), x1 = std::min(x0 + 1, src.Width() - 1);
-            double tx = fx - x0;
-            for (int ch = 0; ch < 3; ++ch) {
-                double top = r0[3 * x0 + ch] * (1 - tx) + r0[3 * x1 + ch] * tx;
-                double bottom = r1[3 * x0 + ch] * (1 - tx) + r1[3 * x1 + ch] * tx;
-                out[3 * x + ch] = uint8_t(std::lround(top * (1 - ty) + bottom * ty));
-            }
-        }
-    }
+void DrawBars(Bitmap& canvas, const BrowserFrame& frame, int height) {
+    if (height <= 0) return;
+    const int right = canvas.Width() - frame.right - 1;
+    canvas.FillRect(Rect{frame.left, frame.top, right, frame.top + height - 1}, Rgb(0xF1F3F4));
+    canvas.FillRect(Rect{frame.left, frame.top + height - 1, right, frame.top + height - 1}, Rgb(0xC8CCD0));
+    for (int x = frame.left + 12; x + 90 < right; x += 110)
+        DrawWords(canvas, x, frame.top + std::min(height, 34) / 2 - 3, x + 80, Rgb(0x5F6368));
+}
+
+void DrawZoomBubble(Bitmap& page, int zoomPercent) {
+    const int w = 280, h = 60;
+    const Rect box{page.Width() - w - 8, 4, page.Width() - 9, 4 + h - 1};
+    page.FillRect(box, Rgb(0xFFFFFF));
+    DrawFrame(page, box.left, box.top, box.right, box.bottom, Rgb(0xBDC1C6));
+    DrawWords(page, box.left + 16, box.top + 24, box.left + 56 + zoomPercent / 10, Rgb(0x202124));
 }
 
 }  // namespace tk::simdesk

@@ -8,8 +8,10 @@
 namespace tk::simdesk {
 
 void DrawBrowserFrame(Bitmap& canvas, BrowserKind kind);
-
-// Scales src to fill dst, bilinear (what a zoomed page looks like).
-void ScaleBilinear(const Bitmap& src, Bitmap& dst);
+// Bars of the given height in all (bookmarks, notices) below the frame's
+// top part, over the page's first rows.
+void DrawBars(Bitmap& canvas, const BrowserFrame& frame, int height);
+// The bubble a zoom change shows over the page's top right corner.
+void DrawZoomBubble(Bitmap& page, int zoomPercent);
 
 }  // namespace tk::simdesk

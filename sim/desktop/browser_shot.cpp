@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "imaging/bilinear_scale.h"
 #include "sim/desktop/browser_frame.h"
 #include "sim/game/paint_tools.h"
 
