@@ -195,6 +195,9 @@ void PlayController::OnMonitorTimer() {
         status_.SetStatusText(kStatusMessage, "Game Not Found", true);
     } else if (screen_.IsGameAreaKnown()) {
         // Found in the meantime: the next tick monitors it.
+    } else if (!screen_.Locator().ZoomAdvice().empty()) {
+        // The game is there, at a scale the browser's zoom cannot undo.
+        status_.SetStatusText(kStatusMessage, screen_.Locator().ZoomAdvice(), true);
     } else {
         status_.SetStatusText(kStatusMessage,
                               ctx_.play.newWindowSettling ? "searching for game area"

@@ -3,8 +3,8 @@
 namespace tk {
 namespace {
 
-// Chrome's tab strip and toolbar on Windows, above the page; Chromium's
-// on X11 are as high.
+// Chrome's tab strip and toolbar on Windows, above the page, which an
+// app window of Chromium does not have.
 constexpr int kChromeToolbarHeight = 87;
 
 bool EndsWith(const std::string& text, const char* end) {
@@ -13,18 +13,23 @@ bool EndsWith(const std::string& text, const char* end) {
 }
 
 using Page = BrowserKindInfo::Page;
+constexpr ZoomFamily kChromium = ZoomFamily::kChromium;
+constexpr ZoomFamily kFirefox = ZoomFamily::kFirefox;
 const BrowserKindInfo kKinds[] = {
-    {"IEFrame", nullptr, Page::kUnmeasured, nullptr, 0, 0},
-    {"Chrome_WidgetWin_1", nullptr, Page::kChildWindow, "Chrome_RenderWidgetHostHWND", 0, 0},
-    {"MozillaWindowClass", nullptr, Page::kUnmeasured, nullptr, 0, 0},
+    {"IEFrame", nullptr, Page::kUnmeasured, nullptr, 0, ZoomFamily::kNoSteps},
+    {"Chrome_WidgetWin_1", nullptr, Page::kChildWindow, "Chrome_RenderWidgetHostHWND", 0, kChromium},
+    {"MozillaWindowClass", nullptr, Page::kInWindow, nullptr, 0, kFirefox},
     // X11 class names (WM_CLASS). A normal window is titled "PAGE -
     // Chromium" and shows its tab strip and toolbar above the page; an
     // app window (--app=URL) is titled by the page alone and has
     // neither, so its whole area is the page.
-    {"Chromium", " - Chromium", Page::kInWindow, nullptr, kChromeToolbarHeight, 0},
-    {"Chromium", nullptr, Page::kInWindow, nullptr, 0, kChromeToolbarHeight},
-    {"Google-chrome", " - Google Chrome", Page::kInWindow, nullptr, kChromeToolbarHeight, 0},
-    {"Google-chrome", nullptr, Page::kInWindow, nullptr, 0, kChromeToolbarHeight},
+    {"Chromium", " - Chromium", Page::kInWindow, nullptr, 0, kChromium},
+    {"Chromium", nullptr, Page::kInWindow, nullptr, kChromeToolbarHeight, kChromium},
+    {"Google-chrome", " - Google Chrome", Page::kInWindow, nullptr, 0, kChromium},
+    {"Google-chrome", nullptr, Page::kInWindow, nullptr, kChromeToolbarHeight, kChromium},
+    // Firefox and Firefox ESR ("Navigator" is the instance, the class
+    // names the edition).
+    {"firefox", nullptr, Page::kInWindow, nullptr, 0, kFirefox},
 };
 
 }  // namespace

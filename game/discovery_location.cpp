@@ -1,38 +1,23 @@
 // Locating the game inside the chosen browser window, preparing the
-// browser (zoom reset, Chrome page-area size) and keeping the game in front.
+// browser (zoom reset, zoom steps back to 1:1, the window sized for the
+// game) and keeping the game in front.
 #include "game/browser_kinds.h"
 #include "game/discovery_filters.h"
 #include "game/game_locator.h"
+#include "game/markers.h"
 #include "imaging/capture.h"
 #include "imaging/template_search.h"
 #include "input/mouse_input.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tk {
 namespace {
 
-// The game's markers, searched in this order; the first hit names the screen.
-struct Marker {
-    int picture;
-    int tolerance;
-    int approxPercent;  // 0: every pixel must match
-    ScreenKind kind;
-};
-constexpr Marker kMarkers[] = {
-    {218, 35, 0, ScreenKind::kIntro},
-    {210, 35, 0, ScreenKind::kPyramid},
-    {195, 15, 0, ScreenKind::kDialog},
-    {157, 35, 10, ScreenKind::kPlay},
-};
-constexpr int kHomeIcon = 988;
-constexpr int kHomeIconTolerance = 45;
-constexpr int kHomeIconPercent = 15;
-
-// The page area all offsets are measured for.
-constexpr int kPageWidth = 848;
-constexpr int kPageHeight = 600;
 constexpr uint32_t kZoomResetDelayMs = 3000;
+// The marker search covers the window in this many calls.
+constexpr int kRegionsPerRound = 6;
 
 int WidthOf(const Rect& r) { return r.right - r.left; }
 int HeightOf(const Rect& r) { return r.bottom - r.top; }
@@ -40,7 +25,7 @@ int HeightOf(const Rect& r) { return r.bottom - r.top; }
 }  // namespace
 
 GameLocator::GameLocator(Platform& platform, PlayState& play, Bitmap& snapshot)
-    : platform_(platform), play_(play), snapshot_(snapshot) {}
+    : platform_(platform), play_(play), snapshot_(snapshot), zoom_(platform) {}
 
 GameLocator::~GameLocator() { snapshot_ = Bitmap(); }
 
@@ -64,13 +49,6 @@ bool GameLocator::FindGame() {
         d.gameFound = false;
     d.previousRect = d.currentRect;
 
-    if (gameWindow_ != d.previousWindow) {
-        d.chromeWindow = kNoWindow;
-        d.sideBarSeen = false;
-        d.gameFound = false;
-        play_.newWindowSettling = true;
-        d.newWindowTick = p.TickCount();
-    }
     // The window's class, read once per window (a window keeps its
     // class); the title only where it tells browser kinds apart.
     if (kindOf_ != gameWindow_) {
@@ -79,7 +57,16 @@ bool GameLocator::FindGame() {
     }
     const BrowserKindInfo* kind = BrowserKindOf(
         kindClass_, BrowserKindNeedsTitle(kindClass_) ? p.WindowTitle(gameWindow_, 256) : std::string());
-    PrepareBrowser(kind);
+    if (gameWindow_ != d.previousWindow) {
+        d.chromeWindow = kNoWindow;
+        d.sideBarSeen = false;
+        d.gameFound = false;
+        play_.newWindowSettling = true;
+        d.newWindowTick = p.TickCount();
+        missesAtOne_ = 0;
+        zoom_.Adopt(ZoomStepsOf(kind ? kind->zoom : ZoomFamily::kNoSteps), p.WindowDpi(gameWindow_) / 96.0);
+    }
+    const bool sizedInPlay = PrepareBrowser(kind) && play_.autoPlay;
     d.previousWindow = gameWindow_;
 
     d.regionCounter += 1;
@@ -93,9 +80,34 @@ bool GameLocator::FindGame() {
                                     d.sideBarPoint, w - 60, std::max(0, 70 - raised), w, 375 - raised,
                                     false, false, kHomeIconPercent);
 
-    if (SearchMarkers(area)) return true;
+    // A bar that cut the game off was made room for in the middle of
+    // AutoPlay: no step until the game is found again in the new size.
+    pageIconSeen_ = d.sideBarSeen;
+    pageIcon_ = d.sideBarPoint;
+    if (!sizedInPlay && SearchMarkers(area)) {
+        missesAtOne_ = 0;
+        zoom_.FoundAtOne();
+        // In a window wider than the game the side bar is not at the
+        // window's edge: where it is tells how to size the window.
+        if (!d.sideBarSeen && kind && kind->page == BrowserKindInfo::Page::kInWindow)
+            pageIconSeen_ = FindImageApprox(Pixels(), gameWindow_, kHomeIcon, kHomeIconTolerance, pageIcon_, 0,
+                                            std::max(0, 70 - raised), w, 375 - raised, false, false,
+                                            kHomeIconPercent);
+        if (pageIconSeen_ && kind && kind->page == BrowserKindInfo::Page::kInWindow)
+            pageIcon_ = BestPlacement(kHomeIcon, pageIcon_);
+        return true;
+    }
+    ++missesAtOne_;
+    // Once every region was searched at 1:1 in vain, a browser's page may
+    // be shown at another scale: a few scales a call, over the whole window.
+    if (kind && missesAtOne_ >= kRegionsPerRound &&
+        zoom_.Search(Pixels(), gameWindow_, Rect{0, 0, w - 1, HeightOf(d.currentRect) - 1})) {
+        gameOrigin_ = Point{0, 0};
+        d.gameFound = false;
+        return false;
+    }
 
-    if (d.chromeWindow != kNoWindow && p.IsWindow(d.chromeWindow)) {
+    if (!sizedInPlay && d.chromeWindow != kNoWindow && p.IsWindow(d.chromeWindow)) {
         SetLocated(d.sideBarPoint,
                    d.sideBarSeen ? ScreenKind::kSiteLoading : ScreenKind::kSiteInterstitial);
         return true;
@@ -105,17 +117,21 @@ bool GameLocator::FindGame() {
     return false;
 }
 
-void GameLocator::PrepareBrowser(const BrowserKindInfo* kind) {
+bool GameLocator::PrepareBrowser(const BrowserKindInfo* kind) {
     Platform& p = platform_;
     const DiscoveryState& d = discovery_;
-    if (play_.newWindowSettling && p.GetForegroundWindow() == gameWindow_ &&
-        p.TickCount() - d.newWindowTick >= kZoomResetDelayMs && !play_.autoPlay) {
+    const bool inFront = p.GetForegroundWindow() == gameWindow_;
+    const bool settled = p.TickCount() - d.newWindowTick >= kZoomResetDelayMs;
+    if (play_.newWindowSettling && inFront && settled && !play_.autoPlay) {
         ResetZoom(kind);
-        return;
+        return false;
     }
-    if (!kind || !d.sideBarSeen || !p.IsWindow(gameWindow_) || play_.autoPlay) return;
-    if (kind->page == BrowserKindInfo::Page::kChildWindow) SizeChromePage(kind->pageClass);
-    if (kind->page == BrowserKindInfo::Page::kInWindow) SizeWindowForPage(kind->pageTop);
+    const bool mayPress = kind && inFront && settled && !play_.autoPlay && !play_.newWindowSettling;
+    if (zoom_.Correct(mayPress)) return false;
+    if (!kind || !p.IsWindow(gameWindow_)) return false;
+    if (kind->page == BrowserKindInfo::Page::kChildWindow && d.sideBarSeen) return SizeChromePage(kind->pageClass);
+    if (kind->page == BrowserKindInfo::Page::kInWindow && pageIconSeen_) return SizeWindowForPage();
+    return false;
 }
 
 void GameLocator::ResetZoom(const BrowserKindInfo* kind) {
@@ -126,9 +142,10 @@ void GameLocator::ResetZoom(const BrowserKindInfo* kind) {
     p.SendKeyInput(kVk0, false);
     p.SendKeyInput(kVk0, true);
     p.SendKeyInput(kVkControl, true);
+    zoom_.ZoomChanged();
 }
 
-void GameLocator::SizeChromePage(const char* pageClass) {
+bool GameLocator::SizeChromePage(const char* pageClass) {
     Platform& p = platform_;
     // The page child is looked for again only when the window changed or
     // the child went (the browser may make a new one).
@@ -137,11 +154,14 @@ void GameLocator::SizeChromePage(const char* pageClass) {
         pageOf_ = page_ == kNoWindow ? kNoWindow : gameWindow_;
     }
     const WindowId page = page_;
-    if (page == kNoWindow) return;
+    if (page == kNoWindow) return false;
     discovery_.chromeWindow = gameWindow_;
     Rect pageRect, windowRect;
     p.GetWindowRect(page, pageRect);
     p.GetWindowRect(gameWindow_, windowRect);
+    // In the middle of AutoPlay only a page too small for the game (a bar
+    // appeared above it) is put right.
+    if (play_.autoPlay && HeightOf(pageRect) >= kPageHeight && WidthOf(pageRect) >= kPageWidth) return false;
     int w = WidthOf(windowRect) - WidthOf(pageRect) + kPageWidth;
     int width = 0, height = 0;
     if (HeightOf(pageRect) != kPageHeight) {
@@ -154,20 +174,60 @@ void GameLocator::SizeChromePage(const char* pageClass) {
         width = w;
         height = HeightOf(windowRect);
     } else {
-        return;
+        return false;
     }
     p.SetWindowPos(gameWindow_, kInsertTop, 0, 0, width, height,
                    kSwpNoMove | kSwpNoZOrder | kSwpNoOwnerZOrder);
+    return true;
 }
 
-void GameLocator::SizeWindowForPage(int pageTop) {
+// The home icon tells where the page starts: its left edge is the
+// window's border (as wide on the right and at the bottom) and its top
+// lies below whatever bars the browser shows. The window is sized to hold
+// the whole game and no more.
+bool GameLocator::SizeWindowForPage() {
     Platform& p = platform_;
     discovery_.chromeWindow = gameWindow_;
     Rect r;
-    if (!p.GetWindowRect(gameWindow_, r)) return;
-    if (WidthOf(r) == kPageWidth && HeightOf(r) == pageTop + kPageHeight) return;
-    p.SetWindowPos(gameWindow_, kInsertTop, 0, 0, kPageWidth, pageTop + kPageHeight,
+    if (!p.GetWindowRect(gameWindow_, r)) return false;
+    const PageFit fit = FitForGame(pageIcon_);
+    if (!fit.known) return false;
+    if (play_.autoPlay && WidthOf(r) >= fit.width && HeightOf(r) >= fit.height) return false;
+    if (WidthOf(r) == fit.width && HeightOf(r) == fit.height) return false;
+    p.SetWindowPos(gameWindow_, kInsertTop, 0, 0, fit.width, fit.height,
                    kSwpNoMove | kSwpNoZOrder | kSwpNoOwnerZOrder);
+    return true;
+}
+
+GameLocator::PageFit GameLocator::FitForGame(Point homeIcon) {
+    const int left = homeIcon.x - kHomeIconInPage.x, top = homeIcon.y - kHomeIconInPage.y;
+    if (left < 0 || top < 0) return PageFit{};
+    return PageFit{true, 2 * left + kPageWidth, top + kPageHeight + left};
+}
+
+Point GameLocator::BestPlacement(int picture, Point near) const {
+    const Bitmap& tmpl = ResourcePicture(picture);
+    const int hw = tmpl.Width() / 2, hh = tmpl.Height() / 2;
+    Point best = near;
+    long bestDifference = -1;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int left = near.x + dx - hw, top = near.y + dy - hh;
+            if (left < 0 || top < 0 || left + tmpl.Width() > snapshot_.Width() ||
+                top + tmpl.Height() > snapshot_.Height())
+                continue;
+            long difference = 0;
+            for (int y = 0; y < tmpl.Height(); ++y) {
+                const uint8_t* a = tmpl.Row(y);
+                const uint8_t* b = snapshot_.Row(top + y) + 3 * left;
+                for (int i = 0; i < 3 * tmpl.Width(); ++i) difference += std::abs(int(a[i]) - int(b[i]));
+            }
+            if (bestDifference < 0 || difference < bestDifference) {
+                bestDifference = difference;
+                best = Point{near.x + dx, near.y + dy};
+            }
+        }
+    return best;
 }
 
 Rect GameLocator::MarkerSearchArea() {

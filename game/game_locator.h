@@ -1,7 +1,7 @@
 // GameLocator: chooses the browser window that shows the game, locates the
 // game in it by its markers and keeps it in front; prepares the browser
-// (zoom reset, Chrome page-area size) and refreshes the stored snapshot
-// of the window the readers work on.
+// (zoom reset, zoom steps back to 1:1, the window sized for the game) and
+// refreshes the stored snapshot of the window the readers work on.
 //
 // Window choice is in discovery_window.cpp, the rest in
 // discovery_location.cpp.
@@ -16,6 +16,7 @@
 #include "core/play_state.h"
 #include "core/types.h"
 #include "game/screen_kind.h"
+#include "game/zoom_corrector.h"
 #include "imaging/capture.h"
 #include "platform/platform.h"
 
@@ -82,6 +83,22 @@ public:
     // as the first search after a screen copy does (for timing the pass).
     void ForgetPlanes() { planes_.Forget(); }
 
+    // While the game shows at a scale no zoom level of its browser brings
+    // to 1:1: what the user can set instead ("" otherwise).
+    const std::string& ZoomAdvice() const { return zoom_.Advice(); }
+    // The scale the game was last seen at while not at 1:1 (0: none).
+    double MeasuredScale() const { return zoom_.Scale(); }
+    // Hears the lines worth a log: each scale measured, each zoom press.
+    void SetOnNote(std::function<void(const std::string&)> onNote) { zoom_.SetOnNote(std::move(onNote)); }
+
+    // The outer size a browser window needs to show the whole game, from
+    // where the side bar's home icon lies in it (window coordinates).
+    struct PageFit {
+        bool known = false;
+        int width = 0, height = 0;
+    };
+    static PageFit FitForGame(Point homeIcon);
+
     // For tests that stand in for a part of discovery.
     void SetGameWindowForTest(WindowId window) { gameWindow_ = window; }
     void SetGameOriginForTest(Point origin) { gameOrigin_ = origin; }
@@ -91,14 +108,20 @@ private:
     // Fills the list with the candidate top-level windows, topmost first.
     int EnumerateCandidateWindows(std::vector<WindowId>& list);
     // FindGame's steps.
-    // kind: the window's browser kind, null for another window.
-    void PrepareBrowser(const BrowserKindInfo* kind);
+    // kind: the window's browser kind, null for another window. True when
+    // the window was sized.
+    bool PrepareBrowser(const BrowserKindInfo* kind);
     void ResetZoom(const BrowserKindInfo* kind);
     // Chrome on Windows: the page is a child window of this class.
-    void SizeChromePage(const char* pageClass);
-    // Chromium on X11: the window's area from pageTop down is the page.
-    void SizeWindowForPage(int pageTop);
+    bool SizeChromePage(const char* pageClass);
+    // Other browsers: the page lies in the window's own area.
+    bool SizeWindowForPage();
     Rect MarkerSearchArea();
+    // The approximate search takes the first placement that passes, which
+    // may lie a row or a column before the picture's own: the centre of the
+    // placement within two pixels of a sighting of the picture that differs
+    // least from it in the snapshot.
+    Point BestPlacement(int picture, Point near) const;
     bool SearchMarkers(const Rect& area);
     void SetLocated(Point origin, ScreenKind kind);
 
@@ -113,6 +136,12 @@ private:
     WindowId pageOf_ = kNoWindow;
     WindowId page_ = kNoWindow;
     std::function<void()> onLocated_;
+    ZoomCorrector zoom_;
+    int missesAtOne_ = 0;  // calls since the game was last found at 1:1
+    // Where the last call saw the home icon anywhere across the window
+    // (the side bar's place when it was seen there), for sizing.
+    bool pageIconSeen_ = false;
+    Point pageIcon_{0, 0};
     WindowId gameWindow_ = kNoWindow;
     Point gameOrigin_{0, 0};
     DiscoveryState discovery_;

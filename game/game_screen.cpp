@@ -12,6 +12,12 @@ GameScreen::GameScreen(const GameScreenDeps& d)
     // The detectors sit where the game is drawn: placed anew each time
     // the game is located.
     locator_.SetOnLocated([this] { reader_.PlaceDetectorRects(); });
+    // What discovery measured and pressed goes to the debug log and on to
+    // whoever keeps the run log.
+    locator_.SetOnNote([this, &log = d.log](const std::string& text) {
+        log.Write("%s", text.c_str());
+        if (onNote) onNote(text);
+    });
 }
 
 const ScreenState& GameScreen::BuildScreenState() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/actions.h"
 #include "core/bitmap.h"
@@ -80,6 +81,9 @@ public:
     // Called at the end of every fresh reading with its result, for
     // diagnosis: the reader's lists are current when it runs.
     std::function<void(const ScreenState&)> onReading;
+    // Called with each line discovery writes to the debug log (the scale
+    // the game was measured at, zoom keys pressed), for the run log.
+    std::function<void(const std::string&)> onNote;
 
     // --- acting ---
 

@@ -5,6 +5,7 @@
 
 #include "app/context.h"
 #include "game/browser_kinds.h"
+#include "game/markers.h"
 #include "sim/desktop/desktop_windows.h"
 #include "tests/discovery_fixtures.h"
 
@@ -190,23 +191,31 @@ TEST(ChromeSizing, ShortPageGetsItsHeightAndFiveLessWidth) {
     EXPECT_EQ(now.bottom - now.top, t.bottom - t.top + 20);
 }
 
-TEST(ChromeSizing, NeverWithoutTheSideBarNorDuringAutoPlayNorInOtherBrowsers) {
+// Chrome is sized only once its side bar was seen, and in the middle of
+// AutoPlay only when the page is too small for the game (a bar appeared
+// above it); Internet Explorer never.
+TEST(ChromeSizing, NeverWithoutTheSideBarNorDuringAutoPlayUnlessCutNorInIE) {
     struct Case {
         BrowserKind kind;
+        int pageWidth, pageHeight;
         bool icon;
         bool autoPlay;
+        bool sized;
     };
-    const Case cases[] = {{BrowserKind::kChrome, false, false},
-                          {BrowserKind::kChrome, true, true},
-                          {BrowserKind::kFirefox, true, false},
-                          {BrowserKind::kInternetExplorer, true, false}};
+    const Case cases[] = {{BrowserKind::kChrome, 850, 590, false, false, false},
+                          {BrowserKind::kChrome, 850, 610, true, true, false},
+                          {BrowserKind::kChrome, 850, 590, true, true, true},
+                          {BrowserKind::kInternetExplorer, 850, 590, true, false, false}};
     for (const Case& c : cases) {
-        DiscoveryDesk d(c.kind, 850, 590);
+        DiscoveryDesk d(c.kind, c.pageWidth, c.pageHeight);
         if (c.icon) d.shown = {DiscoveryDesk::HomeIcon()};
         d.ctx.play.autoPlay = c.autoPlay;
         Rect before = d.Outer();
         for (int i = 0; i < 4; ++i) d.screen.FindGame();
-        EXPECT_EQ(d.Outer(), before) << int(c.kind);
+        EXPECT_EQ(d.Outer() != before, c.sized) << int(c.kind) << " " << c.pageHeight;
+        if (c.sized) {
+            EXPECT_EQ(PageOf(d).height, 600);
+        }
     }
 }
 
@@ -233,63 +242,99 @@ TEST(ChromeSizing, MeasuredChromeWindowFallsBackToTheHomeIcon) {
 
 // Chromium on X11 is told apart by its title: a normal window's ends in
 // the browser's name and has the tab strip and toolbar above the page; an
-// app window's is the page's own and is all page.
-TEST(BrowserKinds, ChromiumOnX11IsANormalOrAnAppWindowByItsTitle) {
+// app window's is the page's own and is all page. Firefox on X11 is known
+// by its class, whatever its edition.
+TEST(BrowserKinds, TellPageAndZoomKeysByClassAndTitle) {
     using Page = BrowserKindInfo::Page;
     struct Case {
         const char* className;
         const char* title;
         bool browser;
         Page page;
-        int pageTop, raised;
+        int raised;
+        ZoomFamily zoom;
     };
+    constexpr ZoomFamily kChromium = ZoomFamily::kChromium, kFirefox = ZoomFamily::kFirefox;
     const Case cases[] = {
-        {"Chromium", "Lottso! Express - Chromium", true, Page::kInWindow, 87, 0},
-        {"Chromium", "Lottso! Express", true, Page::kInWindow, 0, 87},
-        {"Chromium", "Lottso! Express - Chromium - notes", true, Page::kInWindow, 0, 87},
-        {"Google-chrome", "Lottso! Express - Google Chrome", true, Page::kInWindow, 87, 0},
-        {"Google-chrome", "Lottso! Express", true, Page::kInWindow, 0, 87},
-        {"Chrome_WidgetWin_1", "Lottso! Express - Google Chrome", true, Page::kChildWindow, 0, 0},
-        {"Notepad", "Lottso! Express - Chromium", false, Page::kUnmeasured, 0, 0},
+        {"Chromium", "Lottso! Express - Chromium", true, Page::kInWindow, 0, kChromium},
+        {"Chromium", "Lottso! Express", true, Page::kInWindow, 87, kChromium},
+        {"Chromium", "Lottso! Express - Chromium - notes", true, Page::kInWindow, 87, kChromium},
+        {"Google-chrome", "Lottso! Express - Google Chrome", true, Page::kInWindow, 0, kChromium},
+        {"Google-chrome", "Lottso! Express", true, Page::kInWindow, 87, kChromium},
+        {"Chrome_WidgetWin_1", "Lottso! Express - Google Chrome", true, Page::kChildWindow, 0, kChromium},
+        {"MozillaWindowClass", "Lottso! Express - Mozilla Firefox", true, Page::kInWindow, 0, kFirefox},
+        {"firefox-esr", "Lottso! Express \xE2\x80\x94 Mozilla Firefox", true, Page::kInWindow, 0, kFirefox},
+        {"firefox", "Lottso! Express", true, Page::kInWindow, 0, kFirefox},
+        {"IEFrame", "Lottso! Express - Internet Explorer", true, Page::kUnmeasured, 0, ZoomFamily::kNoSteps},
+        {"Notepad", "Lottso! Express - Chromium", false, Page::kUnmeasured, 0, kChromium},
     };
     for (const Case& c : cases) {
         const BrowserKindInfo* k = BrowserKindOf(c.className, c.title);
         ASSERT_EQ(k != nullptr, c.browser) << c.className << " / " << c.title;
         if (!k) continue;
         EXPECT_EQ(k->page, c.page) << c.title;
-        EXPECT_EQ(k->pageTop, c.pageTop) << c.title;
         EXPECT_EQ(k->pageRaisedBy, c.raised) << c.title;
+        EXPECT_EQ(k->zoom, c.zoom) << c.title;
     }
 }
 
-// Chromium on X11 has no page child: its window is sized so that the area
-// below its toolbar (none in an app window) is 848 x 600, in place, once
-// the side bar is seen and AutoPlay is off; it then falls back on the home
-// icon like Chrome.
-TEST(ChromiumWindowSizing, TheAreaBelowTheToolbarBecomesThePageSize) {
+// A browser without a page child (Chromium and Firefox on X11, Firefox on
+// Windows) is sized in place, once the side bar is seen and AutoPlay is
+// off, so that the whole game fits: the home icon tells where the page
+// starts, below whatever bars the browser shows. It then falls back on
+// the home icon like Chrome.
+TEST(MeasuredWindowSizing, TheWindowHoldsTheWholeGameBelowItsBars) {
     std::vector<Point> onPage;  // where the game was placed, in page coordinates
-    for (BrowserKind kind : {BrowserKind::kChromiumApp, BrowserKind::kChromiumWindow}) {
+    for (BrowserKind kind : {BrowserKind::kChromiumApp, BrowserKind::kChromiumWindow, BrowserKind::kFirefox}) {
         DiscoveryDesk d(kind, 900, 650, Point{30, 20});
-        const int top = d.browser.PageOrigin().y;
-        // The home icon where the side bar shows it: 13 pixels below the
-        // page's top.
-        d.shown = {Shown{988, {20, top + 13}, true}};
+        const Point page = d.browser.PageOrigin();
+        // The intro's marker, and the home icon where the game's side bar
+        // shows it.
+        d.shown = {Shown{218, d.OnWindow(330, 200)}, Shown{988, d.OnWindow(kHomeIconInPage.x, kHomeIconInPage.y)}};
         d.ctx.play.autoPlay = true;
-        for (int i = 0; i < 3; ++i) d.screen.FindGame();
-        EXPECT_EQ(d.Outer(), (Rect{30, 20, 930, 670 + top})) << "not during AutoPlay";
+        const Rect opened = d.Outer();
+        for (int i = 0; i < 6; ++i) d.screen.FindGame();
+        EXPECT_EQ(d.Outer(), opened) << "not during AutoPlay while nothing is cut off";
         d.ctx.play.autoPlay = false;
         d.screen.FindGame();
-        EXPECT_EQ(d.Outer(), (Rect{30, 20, 878, 620 + top})) << int(kind);
+        const int border = page.x;
+        EXPECT_EQ(d.Outer(), (Rect{30, 20, 30 + 2 * border + 848, 20 + page.y + 600 + border})) << int(kind);
         EXPECT_EQ(PageOf(d).width, 848);
         EXPECT_EQ(PageOf(d).height, 600);
-        // The home icon's old place now lies outside the window, so the
-        // window is adopted afresh, then measured and found at the side bar.
-        EXPECT_GT(CallsUntilFound(d, 4), 0) << int(kind);
-        EXPECT_EQ(d.screen.Locator().Kind(), ScreenKind::kSiteLoading) << int(kind);
-        EXPECT_EQ(d.Outer(), (Rect{30, 20, 878, 620 + top})) << int(kind);
-        onPage.push_back(Point{d.screen.GetGameOrigin().x, d.screen.GetGameOrigin().y - top});
+        EXPECT_GT(CallsUntilFound(d, 6), 0) << int(kind);
+        EXPECT_EQ(d.screen.Locator().Kind(), ScreenKind::kIntro) << int(kind);
+        onPage.push_back(Point{d.screen.GetGameOrigin().x - page.x, d.screen.GetGameOrigin().y - page.y});
     }
     EXPECT_EQ(onPage[0], onPage[1]);
+    EXPECT_EQ(onPage[0], onPage[2]);
+}
+
+// The fit never leaves a row of the game out, whatever the bars above it.
+TEST(MeasuredWindowSizing, FitHoldsTheGameBelowBarsOfAnyHeight) {
+    struct Case {
+        Point icon;
+        bool known;
+        int width, height;
+    };
+    const Case cases[] = {
+        {{818, 40}, true, 848, 600},          // an app window: all page
+        {{818, 127}, true, 848, 687},         // tab strip and toolbar
+        {{818, 161}, true, 848, 721},         // and the bookmarks bar
+        {{818, 244}, true, 848, 804},         // and a notice bar
+        {{826, 134}, true, 864, 702},         // a Windows frame, 8 pixels a side
+        {{817, 40}, false, 0, 0},             // the icon left of where a page can start
+        {{818, 39}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const GameLocator::PageFit fit = GameLocator::FitForGame(c.icon);
+        EXPECT_EQ(fit.known, c.known) << c.icon.x << "," << c.icon.y;
+        if (!fit.known) continue;
+        EXPECT_EQ(fit.width, c.width);
+        EXPECT_EQ(fit.height, c.height);
+        // The game's last row and column lie inside the window.
+        EXPECT_LE(c.icon.y - kHomeIconInPage.y + kPageHeight, fit.height);
+        EXPECT_LE(c.icon.x - kHomeIconInPage.x + kPageWidth, fit.width);
+    }
 }
 
 // --- the zoom reset ---

@@ -97,7 +97,13 @@ struct AutoPlaySession::Parts {
     explicit Parts(const AutoPlayOptions& o)
         : desk(kScreenWidth, kScreenHeight),
           others(OpenOtherWindows(desk)),
-          game(o.seed) {
+          game(o.seed),
+          defaultZoom(o.defaultZoomPercent / 100.0),
+          bars(o.bars) {
+        desk.SetPrimaryScale(o.displayScale);
+        // An X11 desktop does not tell a window's display scale.
+        desk.SetReportsDpi(o.browser != simdesk::BrowserKind::kChromiumApp &&
+                           o.browser != simdesk::BrowserKind::kChromiumWindow);
         OpenBrowser(o.browser, simdesk::OuterRectForPage(o.browser, 10, 10, kOpenPageWidth, kOpenPageHeight),
                     o.seed);
     }
@@ -107,6 +113,13 @@ struct AutoPlaySession::Parts {
     void OpenBrowser(simdesk::BrowserKind kind, const Rect& outer, uint32_t noiseSeed) {
         browser.emplace(desk, kind, outer);
         shown.emplace(desk, *browser, game, noiseSeed);
+        browser->SetDefaultZoom(defaultZoom);
+        if (bars) {
+            // A bookmarks bar from the start, and a notice that slides in
+            // above the page a minute later (Firefox's is higher).
+            browser->AddBar(34, desk.Now());
+            browser->AddBar(kind == simdesk::BrowserKind::kFirefox ? 83 : 40, desk.Now() + 55000);
+        }
     }
     void CloseBrowser() {
         shown.reset();
@@ -117,6 +130,8 @@ struct AutoPlaySession::Parts {
     bool others;  // opened before the browser, so they lie under it
     std::optional<simdesk::SimBrowser> browser;
     simgame::LottoGame game;
+    double defaultZoom;
+    bool bars;
     std::optional<simdesk::GameInBrowser> shown;
     HeadlessHost host;
     Program program{desk, host};
@@ -194,12 +209,10 @@ AutoPlayReport AutoPlaySession::Run() {
     p.program.screen.onReading = [&](const ScreenState& state) {
         simgame::ShotConditions shot;
         shot.pageOrigin = p.browser->PageOrigin();
-        // The program measures the page of these two, and falls back on
-        // the site's side bar in them.
-        shot.chrome = p.browser->Kind() == simdesk::BrowserKind::kChrome ||
-                      p.browser->Kind() == simdesk::BrowserKind::kChromiumApp ||
-                      p.browser->Kind() == simdesk::BrowserKind::kChromiumWindow;
-        shot.zoom = p.browser->Zoom();
+        // The program measures the page of every browser but Internet
+        // Explorer, and falls back on the site's side bar in them.
+        shot.chrome = p.browser->Kind() != simdesk::BrowserKind::kInternetExplorer;
+        shot.zoom = int(std::lround(p.browser->Scale() * 100));
         takeClicks();
         readScreen = p.game.Screen();
         simgame::GameTruth truth = simgame::TruthOf(p.game, shot);
@@ -261,6 +274,11 @@ AutoPlayReport AutoPlaySession::Run() {
     desk.UserButton(0, true);
     desk.UserButton(0, false);
     desk.RunFor(options_.monitorMs > 1000 ? options_.monitorMs - 1000 : 0);
+    // On a scaled display or at another default zoom the program first
+    // steps the zoom back to 1:1, a step at a time: the user waits for it
+    // to say that it monitors the game, as long as a minute.
+    if (options_.displayScale != 100 || options_.defaultZoomPercent != 100)
+        desk.RunUntil([&] { return p.program.status.Text(kStatusMessage) == "Monitoring game..."; }, 60000);
     {
         char text[160];
         std::snprintf(text, sizeof text, "%s: zoom %d%% -> %d%%, page %dx%d -> %dx%d", BrowserClass(p.browser->Kind()),

@@ -30,6 +30,9 @@ struct AutoPlayOptions {
     std::string iniPath;         // where the settings file lies; empty: defaults
     std::string iniText;         // and what it holds
     simdesk::BrowserKind browser = simdesk::BrowserKind::kChrome;
+    int displayScale = 100;        // the monitor's display scaling, per cent
+    int defaultZoomPercent = 100;  // where the browser's Ctrl+0 goes
+    bool bars = false;             // a bookmarks bar, and a notice bar a minute in
     uint64_t monitorMs = 6000;   // monitoring before AutoPlay is pressed
     uint64_t stuckMs = 10 * 60 * 1000;  // no progress for this long fails the run
     // A user who gets in the way now and then (covers, minimises, moves or

@@ -129,6 +129,11 @@ int main(int argc, char** argv) {
         std::printf("game %d counted\n", int(games));
         std::fflush(stdout);
     };
+    // The scale the game was measured at and the zoom keys pressed.
+    program.screen.onNote = [](const std::string& text) {
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+    };
     if (readings) {
         program.WatchReadings([&](const Reading& r) {
             const std::string line = ReadingJson(r, "\"t\":" + std::to_string(platform.lastCopyMs) + ",");

@@ -57,7 +57,9 @@ void WritePng(const std::string& path, const Bitmap& picture) {
 }  // namespace
 
 int CmdAutoplay(const Words& words) {
-    Args args(words, {"games", "hours", "seed", "speed", "ini", "browser", "frames", "every", "fault-every"}, {"quiet", "faults"});
+    Args args(words, {"games", "hours", "seed", "speed", "ini", "browser", "frames", "every", "fault-every", "scale",
+                      "default-zoom"},
+              {"quiet", "faults", "bars"});
     args.ExpectPositional(0);
     headless::AutoPlayOptions o;
     const bool hours = args.Has("hours");
@@ -78,6 +80,9 @@ int CmdAutoplay(const Words& words) {
         o.iniPath = args.Value("ini");
         o.iniText = ReadInputFile(o.iniPath, kMostSettingsBytes);
     }
+    o.displayScale = args.Int("scale", 100, 100, 300);
+    o.defaultZoomPercent = args.Int("default-zoom", 100, 25, 500);
+    o.bars = args.Flag("bars");
     o.faults = args.Flag("faults");
     if (args.Has("fault-every")) {
         if (!o.faults) throw Failure("--fault-every: only with --faults");

@@ -226,6 +226,8 @@ void MainDialog::OnInitDialog() {
         runLog_->Status(slot, text);
     };
     program_.controller.counter.onCount = [this](int32_t games) { runLog_->GameCounted(games); };
+    // The scale the game was measured at and the zoom keys pressed.
+    program_.screen.onNote = [this](const std::string& text) { runLog_->Note(text); };
 
     // Seed, settings, place in the z-order, sound, "Games: 0", timers.
     program_.Start(W(window_));

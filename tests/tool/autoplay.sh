@@ -38,6 +38,27 @@ head -c 8 "$dir/frames/step-000020-panel.png" | od -An -c | grep -q 'P   N   G' 
 grep -q 'page 856x612 -> 848x600' "$dir/chrome.txt" || fail "chrome page not sized: $(grep browser: "$dir/chrome.txt")"
 grep -q ' status ' "$dir/chrome.txt" && fail "--quiet still printed status lines"
 
+# Real screens: a scaled display, another default zoom, bars above the
+# page. The program steps the zoom back to 1:1 (or says which display
+# scale to use where no zoom level can) and sizes the window so that the
+# whole game is inside it, then plays a clean game.
+while IFS='|' read -r args want; do
+    "$tool" autoplay --games 1 --seed 9 $args > "$dir/real.txt" 2>&1 || fail "$args: exit code $? ($(tail -n 3 "$dir/real.txt"))"
+    grep -q '^summary: games=1 gameovers=1 clicks=[0-9]* stray=0 outside=0 misreads=0 ' "$dir/real.txt" ||
+        fail "$args: $(grep '^summary' "$dir/real.txt")"
+    grep -q -- "$want" "$dir/real.txt" || fail "$args: no '$want' in $(grep browser: "$dir/real.txt")"
+done <<'CASES'
+--scale 150|zoom 125% -> 67%, page 856x612 ->
+--scale 200 --browser chromium-window|zoom 125% -> 50%
+--scale 125 --browser firefox|zoom 125% -> 80%
+--default-zoom 125|zoom 125% -> 100%, page 856x612 -> 848x600
+--bars --browser firefox|zoom 125% -> 100%, page 856x612 -> 848x600
+CASES
+"$tool" autoplay --games 1 --seed 9 --scale 175 > "$dir/unfit.txt" 2>&1
+grep -q ' status 0: Display scaling 175%: use 100%, 125%, 150%, 200% or 300%$' "$dir/unfit.txt" ||
+    fail "--scale 175: no advice ($(grep 'status 0' "$dir/unfit.txt" | tail -n 2))"
+grep -q '^summary: games=0 gameovers=0 clicks=0 ' "$dir/unfit.txt" || fail "--scale 175: $(grep '^summary' "$dir/unfit.txt")"
+
 # Settings from a file: play again off stops AutoPlay at the first game over.
 printf '[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\n[SPEED]\r\nPlaySpeed:=1\r\n' > "$dir/Norvane.ini"
 "$tool" autoplay --games 5 --seed 8 --ini "$dir/Norvane.ini" --quiet > "$dir/ini.txt" 2>&1 ||
@@ -66,7 +87,7 @@ code=$?
 grep -q '^summary: ' "$dir/tiny.txt" || fail "--hours 1e-7: no summary ($(tail -n 1 "$dir/tiny.txt"))"
 
 # Bad options: one line on stderr, exit code 2, no run.
-for args in "--speed 0" "--speed 11" "--browser opera" "--games 0" "--hours 0" "--hours x" \
+for args in "--scale 99" "--scale 301" "--default-zoom 24" "--speed 0" "--speed 11" "--browser opera" "--games 0" "--hours 0" "--hours x" \
             "--ini $dir/missing.ini" "--every 0" "--faults --fault-every 0" "--faults --fault-every 1001" "--faults --fault-every x" "--fault-every 5" "extra" "--frames /proc/none/x"; do
     "$tool" autoplay $args > "$dir/bad.txt" 2> "$dir/bad.err"
     code=$?

@@ -1,0 +1,154 @@
+#include "game/scale_finder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/browser_zoom.h"
+#include "game/markers.h"
+#include "imaging/scaled_pictures.h"
+#include "imaging/template_search.h"
+
+namespace tk {
+namespace {
+
+constexpr double kSmallest = 0.25, kLargest = 3.0;
+// Scales closer than this ratio are one candidate.
+constexpr double kSameScale = 1.02;
+constexpr int kDisplayScales[] = {100, 125, 150, 175, 200, 225, 250, 300};
+// A resampled marker never matches the page's own resampling exactly:
+// edges fall between pixels differently. These let that through and
+// still tell the markers from the rest of the page.
+constexpr int kScaledTolerance = 50;
+constexpr int kScaledPercent = 15;
+// A marker passes these at scales up to a tenth off its own: the closer
+// measurement looks that far around a sighting, a per cent at a time,
+// and takes the scale whose picture differs least from the page.
+constexpr double kMeasureSpan = 0.12;
+constexpr double kMeasureStep = 0.01;
+constexpr int kMeasureReach = 3;  // pixels around the sighting's centre
+// The most a marker at about its own scale differs from the page, on
+// average per channel (its edges fall between pixels differently).
+constexpr double kMostDifference = 16;
+
+// The mean difference per channel between the picture and the snapshot
+// with the picture's centre at the point; -1 where it does not fit.
+double MeanDifference(const Bitmap& snapshot, const Bitmap& picture, Point centre) {
+    const int left = centre.x - picture.Width() / 2, top = centre.y - picture.Height() / 2;
+    if (left < 0 || top < 0 || left + picture.Width() > snapshot.Width() || top + picture.Height() > snapshot.Height())
+        return -1;
+    long sum = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        const uint8_t* a = picture.Row(y);
+        const uint8_t* b = snapshot.Row(top + y) + 3 * left;
+        for (int i = 0; i < 3 * picture.Width(); ++i) sum += std::abs(int(a[i]) - int(b[i]));
+    }
+    return double(sum) / (3.0 * picture.Width() * picture.Height());
+}
+
+double Distance(double a, double b) { return std::fabs(std::log(a / b)); }
+
+bool FindMarker(const PixelSource& pixels, WindowId window, const Marker& m, const Rect& area,
+                double scale, int percent, Point& at) {
+    const Bitmap& picture = ScaledResourcePicture(m.picture, scale);
+    if (picture.Empty()) return false;
+    return FindTemplateInWindowApprox(pixels, window, picture, std::max(m.tolerance, kScaledTolerance), at,
+                                      area.left, area.top, area.right, area.bottom, false, false, percent);
+}
+
+// The least mean difference with the picture's centre within reach of the
+// point; a large number where it never fits.
+double LeastDifference(const Bitmap& snapshot, const Bitmap& picture, Point centre, int reach) {
+    double least = 1e9;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const double d = MeanDifference(snapshot, picture, Point{centre.x + dx, centre.y + dy});
+            if (d >= 0 && d < least) least = d;
+        }
+    return least;
+}
+
+}  // namespace
+
+std::vector<double> CandidateScales(std::span<const double> steps, double display) {
+    if (steps.empty()) steps = ZoomStepsOf(ZoomFamily::kChromium);
+    std::vector<double> displays;
+    if (display > 0) displays.push_back(display);
+    else
+        for (int d : kDisplayScales) displays.push_back(d / 100.0);
+    std::vector<double> scales;
+    for (double d : displays)
+        for (double z : steps) {
+            const double s = d * z;
+            if (s < kSmallest / kSameScale || s > kLargest * kSameScale || Distance(s, 1) < std::log(kSameScale))
+                continue;
+            if (std::none_of(scales.begin(), scales.end(),
+                             [s](double t) { return Distance(s, t) < std::log(kSameScale); }))
+                scales.push_back(s);
+        }
+    std::stable_sort(scales.begin(), scales.end(),
+                     [](double a, double b) { return Distance(a, 1) < Distance(b, 1); });
+    return scales;
+}
+
+void ScaleFinder::Start(std::vector<double> scales) {
+    scales_ = std::move(scales);
+    next_ = 0;
+}
+
+bool ScaleFinder::FindAt(const PixelSource& pixels, WindowId window, const Rect& area, double scale,
+                         ScaledSighting& out) {
+    for (const Marker& m : kMarkers) {
+        Point at = out.at;
+        if (!FindMarker(pixels, window, m, area, scale, kScaledPercent, at)) continue;
+        // Passing the loose search is not enough: the picture must differ
+        // little from the page on the whole, as the marker at its own
+        // scale does and other parts of the game do not.
+        if (LeastDifference(pixels.snapshot, ScaledResourcePicture(m.picture, scale), at, 2) > kMostDifference)
+            continue;
+        out = ScaledSighting{scale, at, m.kind};
+        return true;
+    }
+    return false;
+}
+
+bool ScaleFinder::Step(const PixelSource& pixels, WindowId window, const Rect& area, int perCall,
+                       ScaledSighting& out) {
+    for (int i = 0; i < perCall && !scales_.empty(); ++i) {
+        if (next_ >= scales_.size()) next_ = 0;
+        const double scale = scales_[next_++];
+        ScaledSighting seen;
+        if (FindAt(pixels, window, area, scale, seen)) {
+            seen.scale = Refine(pixels, window, seen);
+            out = seen;
+            next_ = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+double ScaleFinder::Refine(const PixelSource& pixels, WindowId, const ScaledSighting& seen) const {
+    const Marker* marker = nullptr;
+    for (const Marker& m : kMarkers)
+        if (m.kind == seen.kind) marker = &m;
+    if (!marker || pixels.snapshot.Empty()) return seen.scale;
+    double best = seen.scale, bestDifference = -1;
+    for (double f = 1 - kMeasureSpan; f <= 1 + kMeasureSpan + 1e-9; f += kMeasureStep) {
+        // On a grid of hundredths, so that the pictures kept stay few.
+        const double scale = std::round(seen.scale * f * 100) / 100;
+        const double d =
+            LeastDifference(pixels.snapshot, ScaledResourcePicture(marker->picture, scale), seen.at, kMeasureReach);
+        if (bestDifference < 0 || d < bestDifference) {
+            bestDifference = d;
+            best = scale;
+        }
+    }
+    // The candidate nearest the measurement: the scales a browser can show.
+    double nearest = 0;
+    for (double s : scales_)
+        if (nearest == 0 || Distance(s, best) < Distance(nearest, best)) nearest = s;
+    return nearest > 0 && Distance(nearest, best) < std::log(1.04) ? nearest : best;
+}
+
+}  // namespace tk

@@ -1,0 +1,155 @@
+#include "game/zoom_corrector.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/zoom_plan.h"
+
+namespace tk {
+namespace {
+
+// Chromium shows a zoom bubble for about a second after each change, and
+// the page is laid out again: measure after that.
+constexpr uint32_t kSettleMs = 1500;
+// Measurements closer than this ratio are the same scale.
+constexpr double kSameScale = 1.03;
+
+bool Same(double a, double b) { return a > 0 && b > 0 && a / b < kSameScale && b / a < kSameScale; }
+
+}  // namespace
+
+void ZoomCorrector::Adopt(std::span<const double> steps, double display) {
+    steps_ = steps;
+    display_ = display;
+    logged_ = 0;
+    settling_ = false;
+    Forget();
+}
+
+void ZoomCorrector::Forget() {
+    finder_.Stop();
+    seen_ = ScaledSighting{};
+    pending_ = false;
+    beforePress_ = 0;
+    presses_ = 0;
+    advisedAt_ = 0;
+    advice_.clear();
+}
+
+// "scale: display=150% zoom=67% effective=100%", with "-" for what is not
+// known.
+std::string ZoomCorrector::ScaleLine(double effective) const {
+    const std::string display = display_ > 0 ? std::to_string(PercentOf(display_)) + "%" : "-";
+    const std::string zoom = display_ > 0 ? std::to_string(PercentOf(effective / display_)) + "%" : "-";
+    return "scale: display=" + display + " zoom=" + zoom + " effective=" + std::to_string(PercentOf(effective)) + "%";
+}
+
+void ZoomCorrector::ZoomChanged() {
+    settling_ = true;
+    settleFrom_ = platform_.TickCount();
+    finder_.Stop();
+    pending_ = false;
+}
+
+void ZoomCorrector::FoundAtOne() {
+    if (logged_ != 0 && logged_ != 1) {
+        Note(ScaleLine(1));
+        logged_ = 1;
+    }
+    Forget();
+}
+
+bool ZoomCorrector::Search(const PixelSource& pixels, WindowId window, const Rect& area) {
+    if (settling_) {
+        if (platform_.TickCount() - settleFrom_ < kSettleMs) return false;
+        settling_ = false;
+    }
+    if (!finder_.Running()) {
+        std::vector<double> scales = CandidateScales(steps_, display_);
+        // The scale last seen is looked at first: while nothing changes,
+        // one search a call finds it again.
+        if (seen_.scale != 1) scales.insert(scales.begin(), seen_.scale);
+        finder_.Start(std::move(scales));
+    }
+    ScaledSighting seen;
+    if (!finder_.Step(pixels, window, area, kScalesPerCall, seen)) return false;
+    if (!Same(seen.scale, seen_.scale)) finder_.Stop();  // start again from the new scale
+    seen_ = seen;
+    pending_ = true;
+    if (!Same(seen.scale, logged_)) {
+        Note(ScaleLine(seen.scale));
+        logged_ = seen.scale;
+    }
+    return true;
+}
+
+void ZoomCorrector::Advise(std::string text) {
+    if (text != advice_) Note("zoom: " + text);
+    advice_ = std::move(text);
+    advisedAt_ = seen_.scale;
+    beforePress_ = 0;
+}
+
+bool ZoomCorrector::Correct(bool mayPress) {
+    if (!pending_) return false;
+    const double s = seen_.scale;
+    if (!advice_.empty()) {
+        if (Same(s, advisedAt_)) {
+            pending_ = false;
+            return false;
+        }
+        // The user changed the zoom: think again.
+        advice_.clear();
+        beforePress_ = 0;
+        presses_ = 0;
+    }
+    if (beforePress_ > 0) {
+        // The measurement after a press: past 1:1 means no level fits (a
+        // press that changed nothing is caught by the bound below).
+        if ((s > 1) != (beforePress_ > 1)) {
+            Advise(display_ > 0 || steps_.empty() ? AdviceDisplayScale(steps_, display_ > 0 ? display_ : s)
+                                                  : AdviceNoZoomFits(steps_, s));
+            pending_ = false;
+            return false;
+        }
+    }
+    const ZoomPlan plan = PlanZoom(steps_, display_, s);
+    if (plan.action == ZoomPlan::Action::kNothing) {
+        pending_ = false;
+        return false;
+    }
+    if (plan.action == ZoomPlan::Action::kAdvise) {
+        Advise(plan.advice);
+        pending_ = false;
+        return false;
+    }
+    if (!mayPress) return false;
+    if (presses_ >= int(steps_.size())) {
+        Advise(AdviceGameAt(s));
+        pending_ = false;
+        return false;
+    }
+    // One step at a time toward 1:1, measured again after each: a scale
+    // measured from a marker is good to a few per cent, not always to one
+    // zoom level, while which side of 1:1 the game is on is never in doubt.
+    Press(plan.presses > 0 ? 1 : -1);
+    beforePress_ = s;
+    return true;
+}
+
+void ZoomCorrector::Press(int presses) {
+    Platform& p = platform_;
+    const int key = presses > 0 ? kVkAdd : kVkSubtract;
+    p.SendKeyInput(kVkControl, false);
+    for (int i = 0; i < std::abs(presses); ++i) {
+        p.SendKeyInput(key, false);
+        p.SendKeyInput(key, true);
+    }
+    p.SendKeyInput(kVkControl, true);
+    presses_ += std::abs(presses);
+    Note(std::string("zoom: Ctrl+") + (presses > 0 ? "plus" : "minus") + " x" + std::to_string(std::abs(presses)));
+    ZoomChanged();
+}
+
+}  // namespace tk

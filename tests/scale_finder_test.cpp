@@ -1,0 +1,118 @@
+// Finding the game shown at another scale than 1:1: the markers resampled
+// to each scale against the simulated game drawn at that scale by a
+// simulated browser (display scaling times page zoom).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/browser_zoom.h"
+#include "game/scale_finder.h"
+#include "imaging/capture.h"
+#include "platform/sim/sim_platform.h"
+#include "sim/desktop/browser.h"
+#include "sim/desktop/game_in_browser.h"
+#include "sim/game/lotto_game.h"
+
+namespace tk {
+namespace {
+
+using simdesk::BrowserKind;
+using simgame::LottoScreen;
+
+// The game on a monitor scaled by display, in a Chrome window whose page
+// holds the whole game at display x zoom.
+struct ScaledDesk {
+    sim::SimPlatform desktop{1920, 1280};
+    simgame::LottoGame game{7};
+    simdesk::SimBrowser browser;
+    simdesk::GameInBrowser shown;
+
+    ScaledDesk(LottoScreen screen, int display, double zoom)
+        : browser(desktop, BrowserKind::kChrome,
+                  simdesk::OuterRectForPage(BrowserKind::kChrome, 20, 10,
+                                            int(std::ceil(848 * display / 100.0 * zoom)) + 1,
+                                            int(std::ceil(600 * display / 100.0 * zoom)) + 1)),
+          shown(desktop, browser, game, 7) {
+        desktop.SetPrimaryScale(display);
+        browser.SetZoomFactor(zoom);
+        game.JumpTo(screen);
+    }
+    // The window as the locator's snapshot holds it.
+    Bitmap Snapshot() {
+        Bitmap shot;
+        RefreshStoredCapture(desktop, browser.Window(), shot);
+        return shot;
+    }
+};
+
+Rect Whole(const Bitmap& b) { return Rect{0, 0, b.Width() - 2, b.Height() - 2}; }
+
+// Each screen's marker is found at the scales a browser shows the page
+// at, on the right side of 1:1 and near the scale (the pyramid's tiles,
+// with the most detail, measure it to within a zoom level or so).
+TEST(ScaleFinder, FindsEachScreenOnTheSideOfOneItIsShownAt) {
+    struct Case {
+        int display;
+        double zoom;
+    };
+    const Case scales[] = {{150, 1.0}, {200, 1.0}, {100, 1.25}, {100, 0.8}, {100, 0.5}};
+    const LottoScreen screens[] = {LottoScreen::kIntro, LottoScreen::kStartDialog, LottoScreen::kPlay,
+                                   LottoScreen::kPyramid};
+    for (const Case& c : scales)
+        for (LottoScreen screen : screens) {
+            ScaledDesk d(screen, c.display, c.zoom);
+            const Bitmap shot = d.Snapshot();
+            PixelSource pixels{d.desktop, shot};
+            const double scale = c.display / 100.0 * c.zoom;
+            const std::vector<double> candidates = CandidateScales(ZoomStepsOf(ZoomFamily::kChromium), c.display / 100.0);
+            ScaledSighting seen;
+            ScaleFinder finder;
+            finder.Start(candidates);
+            bool found = false;
+            for (size_t i = 0; i < candidates.size() && !found; ++i)
+                found = finder.Step(pixels, d.browser.Window(), Whole(shot), 1, seen);
+            ASSERT_TRUE(found) << c.display << "% x " << c.zoom << " screen " << int(screen);
+            EXPECT_EQ(seen.scale > 1, scale > 1) << c.display << "% x " << c.zoom << " screen " << int(screen);
+            EXPECT_NEAR(std::log(seen.scale), std::log(scale), screen == LottoScreen::kPyramid ? 0.08 : 0.25)
+                << c.display << "% x " << c.zoom << " screen " << int(screen);
+        }
+}
+
+// Nothing is seen where the game is not: the pages of the site between
+// games, at every scale a 150 % display may show them at.
+TEST(ScaleFinder, SeesNothingWithoutTheGame) {
+    const std::vector<double> candidates = CandidateScales(ZoomStepsOf(ZoomFamily::kChromium), 1.5);
+    for (LottoScreen screen : {LottoScreen::kSiteLoading, LottoScreen::kSiteInterstitial}) {
+        ScaledDesk d(screen, 150, 1.0);
+        const Bitmap shot = d.Snapshot();
+        PixelSource pixels{d.desktop, shot};
+        for (double s : candidates) {
+            ScaledSighting seen;
+            EXPECT_FALSE(ScaleFinder::FindAt(pixels, d.browser.Window(), Whole(shot), s, seen))
+                << s << " screen " << int(screen);
+        }
+    }
+}
+
+// The candidates: every zoom level times the display's scale, 1/4 to 3,
+// nearest to 1 first, 1 itself left out; every usual display scale when
+// the display's is not known.
+TEST(ScaleFinder, CandidatesFollowTheZoomLevelsAndTheDisplay) {
+    const std::vector<double> known = CandidateScales(ZoomStepsOf(ZoomFamily::kChromium), 1.5);
+    ASSERT_FALSE(known.empty());
+    EXPECT_NEAR(known.front(), 1.5 * 0.75, 1e-9);  // the nearest to 1 but 1 itself (2/3)
+    for (double s : known) {
+        EXPECT_GE(s, 0.25 / 1.02);
+        EXPECT_LE(s, 3 * 1.02);
+        EXPECT_GE(std::fabs(std::log(s)), std::log(1.02));
+    }
+    for (size_t i = 1; i < known.size(); ++i)
+        EXPECT_LE(std::fabs(std::log(known[i - 1])), std::fabs(std::log(known[i])));
+    const std::vector<double> unknown = CandidateScales(ZoomStepsOf(ZoomFamily::kChromium), 0);
+    for (double s : {1.25, 1.5, 1.75, 2.0, 0.8, 1.1, 1.375, 2.25 * 1.1})
+        EXPECT_TRUE(std::any_of(unknown.begin(), unknown.end(), [s](double t) { return std::fabs(t / s - 1) < 0.02; }))
+            << s;
+}
+
+}  // namespace
+}  // namespace tk
