@@ -9,10 +9,22 @@
 # every window.
 #
 #   scripts/browser-e2e.sh [--games N] [--minutes M] [--seed S] [--zoom P] [--window app|normal]
-#                          [--shots DIR]
+#                          [--browser chromium|firefox] [--scale P] [--default-zoom P]
+#                          [--bookmarks] [--notice] [--screen WxH] [--shots DIR]
 #
 # --window normal opens the page in a normal window instead, its tab strip
 # and toolbar above the page (the page 860 x 620 again before the zoom).
+# The user's own screen: --scale P draws everything at P % (display
+# scaling, as Windows sets it for most laptops: 125, 150, 200, ...),
+# --default-zoom P is the page zoom the user chose in Chromium's settings
+# (where Ctrl+0 leads), --bookmarks shows Chromium's bookmarks bar (a
+# normal window), --browser firefox plays in Firefox ESR (a normal window;
+# --notice lets its data-sharing bar slide in above the page about a
+# minute after the start), --screen the virtual screen's size (1920x1280
+# when the scale is above 125 %, else 1280x1024). With any of these the
+# page is not zoomed by the script (--zoom 100), and the page's place in
+# the window is taken from the readings (the place most of them agree on)
+# instead of from the known bars.
 #
 # Prints ticketeer's lines, a line on its readings and, last, the summary
 # every run of the project ends with:
@@ -37,9 +49,12 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
-games=1 minutes=8 seed=5 zoom=125 window=app shots=""
+games=1 minutes=8 seed=5 zoom="" window=app shots=""
+browser=chromium scale=100 default_zoom=100 bookmarks=0 notice=0 geometry=""
 usage() {
-  echo "usage: $0 [--games N] [--minutes M] [--seed S] [--zoom P] [--window app|normal] [--shots DIR]" >&2
+  echo "usage: $0 [--games N] [--minutes M] [--seed S] [--zoom P] [--window app|normal]" \
+    "[--browser chromium|firefox] [--scale P] [--default-zoom P] [--bookmarks] [--notice] [--screen WxH]" \
+    "[--shots DIR]" >&2
   exit 2
 }
 while [ $# -gt 0 ]; do
@@ -49,12 +64,34 @@ while [ $# -gt 0 ]; do
     --seed) [ $# -ge 2 ] || usage; seed="$2"; shift 2 ;;
     --zoom) [ $# -ge 2 ] || usage; zoom="$2"; shift 2 ;;
     --window) [ $# -ge 2 ] || usage; window="$2"; shift 2 ;;
+    --browser) [ $# -ge 2 ] || usage; browser="$2"; shift 2 ;;
+    --scale) [ $# -ge 2 ] || usage; scale="$2"; shift 2 ;;
+    --default-zoom) [ $# -ge 2 ] || usage; default_zoom="$2"; shift 2 ;;
+    --bookmarks) bookmarks=1; window=normal; shift ;;
+    --notice) notice=1; shift ;;
+    --screen) [ $# -ge 2 ] || usage; geometry="$2"; shift 2 ;;
     --shots) [ $# -ge 2 ] || usage; shots="$2"; shift 2 ;;
     *) usage ;;
   esac
 done
 [[ "$window" =~ ^(app|normal)$ && "$games" =~ ^[0-9]+$ && "$games" -ge 1 && "$minutes" =~ ^[0-9]+$ && "$minutes" -ge 1 && "$seed" =~ ^[0-9]+$ ]] ||
   usage
+[[ "$browser" =~ ^(chromium|firefox)$ && "$scale" =~ ^[0-9]+$ && "$scale" -ge 50 && "$scale" -le 300 &&
+  "$default_zoom" =~ ^[0-9]+$ && "$default_zoom" -ge 25 && "$default_zoom" -le 500 ]] || usage
+[ -z "$geometry" ] || [[ "$geometry" =~ ^[0-9]+x[0-9]+$ ]] || usage
+[ "$browser" = chromium ] || window=normal
+# The setups a user brings: the page's place in the window is not known
+# beforehand.
+own_screen=0
+[ "$browser$scale$default_zoom$bookmarks" = chromium1001000 ] || own_screen=1
+if [ -z "$zoom" ]; then
+  zoom=125
+  [ "$own_screen" = 0 ] || zoom=100
+fi
+if [ -z "$geometry" ]; then
+  geometry=1280x1024
+  [ "$scale" -le 125 ] || geometry=1920x1280
+fi
 # Chromium's zoom steps; Ctrl+plus and Ctrl+minus move one step.
 zoom_steps=(25 33 50 67 75 80 90 100 110 125 150 175 200 250 300 400 500)
 zoom_presses=""
@@ -66,7 +103,9 @@ done
 build="${TK_BUILD_DIR:-$here/build/native}"
 ticketeer="$build/ticketeer"
 [ -x "$ticketeer" ] || { echo "browser-e2e: no $ticketeer (build the native preset first)" >&2; exit 1; }
-"$here/scripts/bootstrap.sh" chromium xvfb xdotool x11-apps x11-utils imagemagick fonts-dejavu-core \
+browser_package=chromium
+[ "$browser" = chromium ] || browser_package=firefox-esr
+"$here/scripts/bootstrap.sh" "$browser_package" xvfb xdotool x11-apps x11-utils imagemagick fonts-dejavu-core \
   fonts-dejavu-extra >/dev/null
 page="$("$here/scripts/build-web-game.sh" 2>/dev/null | tail -n 1)"
 [ -f "$page" ] || { echo "browser-e2e: the page did not build" >&2; exit 1; }
@@ -75,6 +114,8 @@ web_display="${TK_WEB_DISPLAY:-:58}"
 web_work="$(mktemp -d /tmp/browser-e2e.XXXXXX)"
 # shellcheck source=scripts/web-page-lib.sh
 . "$here/scripts/web-page-lib.sh"
+web_geometry="$geometry" web_browser="$browser" web_scale="$scale" web_default_zoom="$default_zoom"
+web_bookmarks="$bookmarks" web_notice="$notice"
 xev_pid=""
 finish() {
   [ -z "$xev_pid" ] || kill "$xev_pid" 2>/dev/null || true
@@ -98,7 +139,8 @@ judge_readings() {
   PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$here/scripts" python3 - "$@" <<'EOF'
 import bisect, json, re, sys
 from web_truth import moved
-readings_path, console_path, dx, dy = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+from collections import Counter
+readings_path, console_path = sys.argv[1], sys.argv[2]
 MARGIN = 300  # ms the truth must hold before and after a copy
 SITE = (8, 9)
 
@@ -108,8 +150,24 @@ for line in open(console_path):
     m = re.match(r"tk (screen|truth) t=(\d+) (?:name=(\S+) )?truth=(.*)$", line.rstrip("\n"))
     if m:
         screen = m.group(3) or screen
-        changes.append((int(m.group(2)), screen, moved(json.loads(m.group(4)), dx, dy)))
+        changes.append((int(m.group(2)), screen, json.loads(m.group(4))))
 times = [c[0] for c in changes]
+
+# The page's top-left corner in the window: given, or where most readings
+# made on a settled, stated truth put the game (every other place they
+# give is then a misread).
+if sys.argv[3] == "auto":
+    places = Counter()
+    for line in open(readings_path):
+        read = json.loads(line)
+        i = bisect.bisect_right(times, read["t"]) - 1
+        if i >= 0 and read["t"] - times[i] >= MARGIN and changes[i][2]["kind"] != 0 and "origin" in read:
+            places[(read["origin"][0] - changes[i][2]["origin"][0], read["origin"][1] - changes[i][2]["origin"][1])] += 1
+    dx, dy = places.most_common(1)[0][0] if places else (0, 0)
+    print(f"page: x={dx} y={dy}")
+else:
+    dx, dy = int(sys.argv[3]), int(sys.argv[4])
+changes = [(t, name, moved(truth, dx, dy)) for t, name, truth in changes]
 
 total = judged = unsettled = unstated = searching = misreads = 0
 # AutoPlay clicks soon after most copies, so the truth changes within
@@ -160,20 +218,28 @@ xev_pid=$!
 web_open_page "$page" "seed=$seed" "$window"
 web_wait_line 0 '^tk ready' 60 >/dev/null || fail "the page did not start"
 web_wait_line 0 '^tk screen ' 30 >/dev/null || fail "the page showed no screen"
-win="$(DISPLAY="$web_display" xdotool search --sync --onlyvisible --class Chromium | tail -n 1)"
+browser_class=Chromium
+[ "$browser" = chromium ] || browser_class=firefox
+win="$(DISPLAY="$web_display" xdotool search --sync --onlyvisible --class "$browser_class" | tail -n 1)"
 # A person's browser: a little larger than the page and zoomed in. The
 # page's place in the window: (0, 0) in an app window, below the toolbar
 # in a normal one.
 page_top=0
 [ "$window" = normal ] && page_top=$web_toolbar_height
-DISPLAY="$web_display" xdotool windowsize "$win" 860 $((620 + page_top)) windowfocus --sync "$win"
+[ "$own_screen" = 0 ] || page_top=auto
+if [ "$own_screen" = 0 ]; then
+  DISPLAY="$web_display" xdotool windowsize "$win" 860 $((620 + page_top)) windowfocus --sync "$win"
+else
+  DISPLAY="$web_display" xdotool windowfocus --sync "$win"
+fi
 zoom_key=ctrl+equal
 [ "$zoom_presses" -ge 0 ] || zoom_key=ctrl+minus
 for ((i = 0; i < ${zoom_presses#-}; ++i)); do
   DISPLAY="$web_display" xdotool key "$zoom_key"
   sleep 0.2
 done
-web_wait_line 0 "^tk zoom .* percent=$zoom\$" 10 >/dev/null || fail "the page did not reach $zoom % zoom"
+[ "$zoom_presses" = 0 ] || web_wait_line 0 "^tk zoom .* percent=$zoom\$" 10 >/dev/null ||
+  fail "the page did not reach $zoom % zoom"
 sleep 1
 shot 0-before
 
@@ -191,10 +257,12 @@ presses=$(web_lines | grep -c '^tk press ' || true)
 stray=$(web_lines | grep -c '^tk press .* hit=none ' || true)
 outside=$(grep -c '^ButtonPress event' "$web_work/root-presses.log" || true)
 web_lines >"$web_work/console.log"
-judge_readings "$web_work/readings.jsonl" "$web_work/console.log" 0 "$page_top" >"$web_work/judged" 2>"$web_work/misreads.log" ||
+dx=0
+[ "$page_top" != auto ] || dx=auto
+judge_readings "$web_work/readings.jsonl" "$web_work/console.log" "$dx" "$page_top" >"$web_work/judged" 2>"$web_work/misreads.log" ||
   fail "the readings could not be judged: $(tail -n 1 "$web_work/misreads.log")"
 head -n 5 "$web_work/misreads.log" | sed 's/^/  /'
-grep '^readings: ' "$web_work/judged"
+grep -E '^(page|readings): ' "$web_work/judged"
 misreads=$(sed -n 's/^misreads=//p' "$web_work/judged")
 real=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
 echo "summary: games=$counted gameovers=$overs clicks=$presses stray=$stray outside=$outside misreads=$misreads real=${real}s"
