@@ -201,7 +201,11 @@ AutoPlayReport AutoPlaySession::Run() {
     // resized, zoomed) and a few seconds after, the game's truth does not
     // describe what the screen shows; those readings are counted apart.
     uint64_t faultUntil = 0;
-    auto faulted = [&] { return options_.faults && desk.Now() < faultUntil; };
+    // So too from the moment the user changes the display scaling until
+    // the program has the page at 1:1 again: the readings of the game it
+    // held until it saw the game go were made of a page at another scale.
+    bool rescaling = false;
+    auto faulted = [&] { return rescaling || (options_.faults && desk.Now() < faultUntil); };
 
     // Each fresh reading is compared with what the game shows. While
     // discovery is still looking for the markers of a new screen it places
@@ -277,8 +281,16 @@ AutoPlayReport AutoPlaySession::Run() {
     // On a scaled display or at another default zoom the program first
     // steps the zoom back to 1:1, a step at a time: the user waits for it
     // to say that it monitors the game, as long as a minute.
-    if (options_.displayScale != 100 || options_.defaultZoomPercent != 100)
-        desk.RunUntil([&] { return p.program.status.Text(kStatusMessage) == "Monitoring game..."; }, 60000);
+    auto monitoring = [&] { return p.program.status.Text(kStatusMessage) == "Monitoring game..."; };
+    if (options_.displayScale != 100 || options_.defaultZoomPercent != 100) desk.RunUntil(monitoring, 60000);
+    if (options_.rescaleTo != 0) {
+        // The program sees the game go, finds it again at the new scale and
+        // steps the zoom to 1:1 for it.
+        rescaling = true;
+        desk.SetPrimaryScale(options_.rescaleTo);
+        desk.RunUntil([&] { return std::fabs(p.browser->Scale() - 1) < 0.01 && monitoring(); }, 60000);
+        rescaling = false;
+    }
     {
         char text[160];
         std::snprintf(text, sizeof text, "%s: zoom %d%% -> %d%%, page %dx%d -> %dx%d", BrowserClass(p.browser->Kind()),

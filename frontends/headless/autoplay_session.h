@@ -33,6 +33,10 @@ struct AutoPlayOptions {
     int displayScale = 100;        // the monitor's display scaling, per cent
     int defaultZoomPercent = 100;  // where the browser's Ctrl+0 goes
     bool bars = false;             // a bookmarks bar, and a notice bar a minute in
+    // The user changes the display scaling to this, per cent, once the
+    // program monitors the game, before AutoPlay (0: never): the game shows
+    // at another scale in the same window.
+    int rescaleTo = 0;
     uint64_t monitorMs = 6000;   // monitoring before AutoPlay is pressed
     uint64_t stuckMs = 10 * 60 * 1000;  // no progress for this long fails the run
     // A user who gets in the way now and then (covers, minimises, moves or

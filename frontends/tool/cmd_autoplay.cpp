@@ -58,7 +58,7 @@ void WritePng(const std::string& path, const Bitmap& picture) {
 
 int CmdAutoplay(const Words& words) {
     Args args(words, {"games", "hours", "seed", "speed", "ini", "browser", "frames", "every", "fault-every", "scale",
-                      "default-zoom"},
+                      "default-zoom", "rescale"},
               {"quiet", "faults", "bars"});
     args.ExpectPositional(0);
     headless::AutoPlayOptions o;
@@ -83,6 +83,7 @@ int CmdAutoplay(const Words& words) {
     o.displayScale = args.Int("scale", 100, 100, 300);
     o.defaultZoomPercent = args.Int("default-zoom", 100, 25, 500);
     o.bars = args.Flag("bars");
+    o.rescaleTo = args.Int("rescale", 0, 100, 300);
     o.faults = args.Flag("faults");
     if (args.Has("fault-every")) {
         if (!o.faults) throw Failure("--fault-every: only with --faults");
@@ -147,6 +148,9 @@ int CmdAutoplay(const Words& words) {
     if (o.faults)
         std::printf("faults: %s faulted-readings=%llu restarts=%llu\n", r.faultKinds.c_str(),
                     (unsigned long long)r.faulted, (unsigned long long)r.restarts);
+    if (o.rescaleTo != 0)
+        std::printf("rescaled: display %d%% -> %d%%, readings until the page was at 1:1 again=%llu\n", o.displayScale,
+                    o.rescaleTo, (unsigned long long)r.faulted);
     if (framesWritten > 0)
         std::printf("frames: %d screen and panel pictures in %s\n", framesWritten, frames.c_str());
     std::string faults = o.faults ? " faults=" + std::to_string(r.faults) : "";

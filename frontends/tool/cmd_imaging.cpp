@@ -2,10 +2,14 @@
 #include <cstdio>
 
 #include "app/context.h"
+#include "core/browser_zoom.h"
+#include "game/markers.h"
+#include "game/scale_finder.h"
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
 #include "imaging/template_search.h"
 #include "platform/sim/sim_platform.h"
+#include "sim/desktop/browser.h"
 #include "frontends/tool/commands.h"
 #include "frontends/tool/repeat_timing.h"
 #include "frontends/tool/tool.h"
@@ -17,6 +21,54 @@ namespace {
 Rect AreaOf(const Args& args, const Bitmap& screen) {
     return args.Has("area") ? ParseAreaInside(args.Value("area"), screen)
                             : Rect{0, 0, screen.Width() - 1, screen.Height() - 1};
+}
+
+// find SCREEN --scaled: the game's markers searched for at every scale
+// the browser may show the page at, as the program does when it does not
+// find the game at one screen pixel per page pixel.
+int FindScaled(const Args& args) {
+    args.ExpectPositional(1);
+    Bitmap screen = LoadPicture(args.Positional(0, "SCREEN"));
+    const simdesk::BrowserKind kind =
+        args.Has("browser") ? ParseBrowser(args.Value("browser")) : simdesk::BrowserKind::kChrome;
+    // 0: the display's scale is not known, every usual one is tried.
+    const int display = args.Int("display", 0, 0, 300);
+    if (display != 0 && display < 100) throw Failure("--display must be 100 to 300 (percent), or 0 for not known");
+    const Rect area = AreaOf(args, screen);
+    const int repeat = RepeatCount(args);
+
+    sim::SimPlatform platform(1, 1);
+    const PixelSource source{platform, screen};
+    WindowId game = platform.AddWindow(Rect{0, 0, 1, 1});
+    const std::vector<double> scales =
+        CandidateScales(ZoomStepsOf(simdesk::ZoomFamilyOf(kind)), display / 100.0);
+    auto search = [&](ScaledSighting& seen) {
+        // One screen pixel per page pixel first, each marker as discovery
+        // looks for it.
+        for (const Marker& m : kMarkers) {
+            const Bitmap& picture = ResourcePicture(m.picture);
+            Point at;
+            if (!picture.Empty() && FindTemplateInWindowApprox(source, game, picture, m.tolerance, at, area.left, area.top,
+                                                      area.right, area.bottom, false, false, m.approxPercent)) {
+                seen = ScaledSighting{1.0, at, m.kind};
+                return true;
+            }
+        }
+        ScaleFinder finder;
+        finder.Start(scales);
+        return finder.Step(source, game, area, int(scales.size()), seen);
+    };
+    ScaledSighting seen;
+    const bool ok = search(seen);
+    if (ok)
+        std::printf("kind=%d at=%d,%d scale=%.1f%%\n", int(seen.kind), seen.at.x, seen.at.y, seen.scale * 100);
+    else
+        std::printf("not found\n");
+    PrintMedianOfRepeats(repeat, [&] {
+        ScaledSighting again;
+        search(again);
+    });
+    return ok ? 0 : 1;
 }
 
 }  // namespace
@@ -32,7 +84,9 @@ int CmdHash(const Words& words) {
 }
 
 int CmdFind(const Words& words) {
-    Args args(words, {"tolerance", "approx", "area", "repeat"}, {});
+    Args args(words, {"tolerance", "approx", "area", "repeat", "browser", "display"}, {"scaled"});
+    if (args.Flag("scaled")) return FindScaled(args);
+    if (args.Has("browser") || args.Has("display")) throw Failure("--browser and --display go with --scaled");
     args.ExpectPositional(2);
     Bitmap screen = LoadPicture(args.Positional(0, "SCREEN"));
     Bitmap tmpl = LoadPicture(args.Positional(1, "TEMPLATE"));

@@ -19,7 +19,8 @@ struct Command {
 const Command kCommands[] = {
     {"hash", tk::tool::CmdHash, "hash FILE"},
     {"find", tk::tool::CmdFind,
-     "find SCREEN TEMPLATE [--tolerance N] [--approx P] [--area L,T,R,B] [--repeat N]"},
+     "find SCREEN TEMPLATE [--tolerance N] [--approx P] [--area L,T,R,B] [--repeat N]\n"
+     "  find SCREEN --scaled [--browser chrome|firefox] [--display P] [--area L,T,R,B] [--repeat N]"},
     {"count", tk::tool::CmdCount, "count SCREEN --colour 0xRRGGBB --tolerance N [--area L,T,R,B]"},
     {"settings", tk::tool::CmdSettings, "settings [--ini PATH]"},
     {"solve", tk::tool::CmdSolve, "solve FILE.json"},
@@ -38,7 +39,7 @@ const Command kCommands[] = {
     {"autoplay", tk::tool::CmdAutoplay,
      "autoplay [--games N] [--hours H] [--seed S] [--speed 1..10] [--ini PATH] "
      "[--browser chrome|firefox|ie|chromium|chromium-window] [--frames DIR] [--every K] [--faults [--fault-every MINUTES]] "
-     "[--quiet]"},
+     "[--scale P] [--default-zoom P] [--bars] [--rescale P] [--quiet]"},
 };
 
 void Usage(FILE* out) {

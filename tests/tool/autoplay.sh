@@ -53,6 +53,8 @@ done <<'CASES'
 --scale 125 --browser firefox|zoom 125% -> 80%
 --default-zoom 125|zoom 125% -> 100%, page 856x612 -> 848x600
 --bars --browser firefox|zoom 125% -> 100%, page 856x612 -> 848x600
+--scale 150 --rescale 100|zoom 125% -> 100%
+--rescale 200|zoom 125% -> 50%
 CASES
 "$tool" autoplay --games 1 --seed 9 --scale 175 > "$dir/unfit.txt" 2>&1
 grep -q ' status 0: Display scaling 175%: use 100%, 125%, 150%, 200% or 300%$' "$dir/unfit.txt" ||
@@ -87,7 +89,7 @@ code=$?
 grep -q '^summary: ' "$dir/tiny.txt" || fail "--hours 1e-7: no summary ($(tail -n 1 "$dir/tiny.txt"))"
 
 # Bad options: one line on stderr, exit code 2, no run.
-for args in "--scale 99" "--scale 301" "--default-zoom 24" "--speed 0" "--speed 11" "--browser opera" "--games 0" "--hours 0" "--hours x" \
+for args in "--scale 99" "--scale 301" "--default-zoom 24" "--rescale 99" "--speed 0" "--speed 11" "--browser opera" "--games 0" "--hours 0" "--hours x" \
             "--ini $dir/missing.ini" "--every 0" "--faults --fault-every 0" "--faults --fault-every 1001" "--faults --fault-every x" "--fault-every 5" "extra" "--frames /proc/none/x"; do
     "$tool" autoplay $args > "$dir/bad.txt" 2> "$dir/bad.err"
     code=$?

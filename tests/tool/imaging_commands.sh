@@ -74,6 +74,30 @@ timed find-repeat-miss
 for n in 0 100001 -1 0x10 1e3 ""; do
   check "find-repeat-'$n'" 2 "" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --repeat "$n"
 done
+# --scaled: the game's markers at the scales a browser shows the page at,
+# on frames of the simulated game at several zooms (browser, zoom,
+# screen, display given or 0 for not known, the scale measured).
+while read -r browser zoom screen display want; do
+  "$TOOL" simshot --seed 5 --screen "$screen" --browser "$browser" --zoom "$zoom" --out "$WORK/z.bmp" --no-noise \
+    >/dev/null 2>&1 || { echo "FAIL simshot $browser $zoom $screen"; fail=1; continue; }
+  out=$("$TOOL" find "$WORK/z.bmp" --scaled --browser "$browser" --display "$display" 2>"$WORK/err")
+  if [[ "$out" =~ ^kind=[0-9]+\ at=[0-9]+,[0-9]+\ scale=$want%$ ]]; then
+    echo "ok   find-scaled $browser $zoom $screen"
+  else
+    echo "FAIL find-scaled $browser $zoom $screen display $display: '$out' (want scale=$want%) $(cat "$WORK/err")"
+    fail=1
+  fi
+done <<'CASES'
+chrome 100 intro 0 100.0
+chrome 67 intro 100 66.7
+chrome 150 pyramid 0 150.0
+chrome 50 pyramid 100 50.0
+firefox 80 intro 100 80.0
+firefox 67 intro 100 67.0
+CASES
+check find-scaled-miss 1 "not found" -- "$TOOL" find "$WORK/screen.bmp" --scaled
+check find-scaled-display 2 "" -- "$TOOL" find "$WORK/z.bmp" --scaled --display 50
+check find-display-alone 2 "" -- "$TOOL" find "$WORK/screen.bmp" "$WORK/tmpl.bmp" --display 100
 check count 0 40 -- "$TOOL" count "$WORK/screen.bmp" --colour 0xC86432 --tolerance 10
 # Numbers are decimal whatever their leading zeros: 010 is ten (the near
 # miss, 10 off in red, counts), 09 is nine (it does not).
