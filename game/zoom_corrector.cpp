@@ -16,6 +16,9 @@ constexpr uint32_t kSettleMs = 1500;
 constexpr double kSameScale = 1.03;
 
 bool Same(double a, double b) { return a > 0 && b > 0 && a / b < kSameScale && b / a < kSameScale; }
+// A marker's measurement cannot tell a scale this close to 1:1 from 1:1
+// itself: the search at 1:1 tells.
+constexpr double kNearOne = 0.06;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ void ZoomCorrector::Forget() {
     pending_ = false;
     beforePress_ = 0;
     presses_ = 0;
+    doubted_ = false;
     advisedAt_ = 0;
     advice_.clear();
 }
@@ -108,6 +112,13 @@ bool ZoomCorrector::Correct(bool mayPress) {
         // The measurement after a press: past 1:1 means no level fits (a
         // press that changed nothing is caught by the bound below).
         if ((s > 1) != (beforePress_ > 1)) {
+            // Just past 1:1 may be 1:1 measured roughly: once, the search
+            // at 1:1 decides; measured there again, no level fits.
+            if (std::fabs(std::log(s)) < kNearOne && !doubted_) {
+                doubted_ = true;
+                pending_ = false;
+                return false;
+            }
             Advise(display_ > 0 || steps_.empty() ? AdviceDisplayScale(steps_, display_ > 0 ? display_ : s)
                                                   : AdviceNoZoomFits(steps_, s));
             pending_ = false;

@@ -68,6 +68,7 @@ private:
     bool pending_ = false;       // a measurement waits to be acted on
     double beforePress_ = 0;     // the scale measured before the last press
     int presses_ = 0;            // presses since the game was last at 1:1
+    bool doubted_ = false;       // a measurement just past 1:1 was let pass once
     double advisedAt_ = 0;       // the scale the advice is about
     double logged_ = 0;          // the scale last written to the logs
     uint32_t settleFrom_ = 0;    // when the zoom last changed

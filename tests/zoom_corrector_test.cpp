@@ -1,0 +1,125 @@
+// The closed loop that brings a game shown at another scale to 1:1 with
+// the browser's zoom keys, against a simulated browser on a scaled
+// display: measured, one step pressed, measured again after the browser
+// settled, until the game is at 1:1 or no level fits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/browser_zoom.h"
+#include "game/zoom_corrector.h"
+#include "imaging/capture.h"
+#include "platform/sim/sim_platform.h"
+#include "sim/desktop/browser.h"
+#include "sim/desktop/game_in_browser.h"
+#include "sim/game/lotto_game.h"
+
+namespace tk {
+namespace {
+
+using simdesk::BrowserKind;
+
+// A window whose page holds the game at this scale, and no more: the
+// search looks through the whole window.
+Rect PageFor(BrowserKind kind, double scale) {
+    return simdesk::OuterRectForPage(kind, 20, 10, int(std::ceil(848 * scale)) + 1, int(std::ceil(600 * scale)) + 1);
+}
+
+struct Loop {
+    sim::SimPlatform desk{1920, 1280};
+    simgame::LottoGame game{7};
+    simdesk::SimBrowser browser;
+    simdesk::GameInBrowser shown;
+    ZoomCorrector zoom{desk};
+    std::vector<std::string> notes;
+    int calls = 0;
+
+    // The game's pyramid in a browser of this kind whose page is zoomed,
+    // on a display at this scale that the platform tells or not.
+    Loop(BrowserKind kind, int display, double pageZoom, bool displayKnown)
+        : browser(desk, kind, PageFor(kind, display / 100.0 * pageZoom)), shown(desk, browser, game, 7) {
+        desk.SetPrimaryScale(display);
+        browser.SetZoomFactor(pageZoom);
+        game.JumpTo(simgame::LottoScreen::kPyramid);
+        desk.SetForegroundWindow(browser.Window());
+        zoom.SetOnNote([this](const std::string& line) { notes.push_back(line); });
+        zoom.Adopt(ZoomStepsOf(simdesk::ZoomFamilyOf(kind)), displayKnown ? display / 100.0 : 0);
+        zoom.ZoomChanged();
+    }
+
+    // A call every half second, as the monitoring tick makes them, until
+    // the page is at 1:1 (the search at 1:1 would find it) or the
+    // corrector gives advice, at most two minutes.
+    void Run() {
+        for (calls = 0; calls < 240; ++calls) {
+            desk.RunFor(500);
+            if (std::fabs(browser.Scale() - 1) < 1e-6) {
+                zoom.FoundAtOne();
+                return;
+            }
+            Bitmap shot;
+            RefreshStoredCapture(desk, browser.Window(), shot);
+            const PixelSource pixels{desk, shot};
+            zoom.Search(pixels, browser.Window(), Rect{0, 0, shot.Width() - 2, shot.Height() - 2});
+            zoom.Correct(true);
+            if (!zoom.Advice().empty()) return;
+        }
+    }
+};
+
+TEST(ZoomCorrector, StepsTheZoomToOneToOneOrSaysWhatToSet) {
+    struct Case {
+        BrowserKind kind;
+        int display;
+        double zoom;
+        bool displayKnown;
+        double endZoom;      // the page's zoom at the end
+        const char* advice;  // "" when it reaches 1:1
+    };
+    const Case cases[] = {
+        {BrowserKind::kChrome, 150, 1.0, true, 2.0 / 3, ""},
+        {BrowserKind::kChrome, 125, 1.25, true, 0.8, ""},
+        {BrowserKind::kChrome, 100, 0.5, true, 1.0, ""},
+        // X11: the display's scale unknown, a step at a time all the same.
+        {BrowserKind::kChromiumApp, 200, 1.1, false, 0.5, ""},
+        {BrowserKind::kFirefox, 125, 1.0, true, 0.8, ""},
+        // No level fits: Chrome's at 175 %, Firefox's 67 % at 150 %.
+        {BrowserKind::kChrome, 175, 1.0, true, 1.0, "Display scaling 175%: use 100%, 125%, 150%, 200% or 300%"},
+        {BrowserKind::kFirefox, 150, 1.0, true, 1.0, "Display scaling 150%: use 100%, 125% or 200%"},
+    };
+    for (const Case& c : cases) {
+        Loop loop(c.kind, c.display, c.zoom, c.displayKnown);
+        loop.Run();
+        const std::string what = std::string(simdesk::BrowserClassName(c.kind)) + " at " +
+                                 std::to_string(c.display) + "% x " + std::to_string(c.zoom);
+        EXPECT_EQ(loop.zoom.Advice(), c.advice) << what;
+        EXPECT_NEAR(loop.browser.ZoomFactor(), c.endZoom, 0.005) << what;
+        EXPECT_LT(loop.calls, 240) << what;
+    }
+}
+
+// Past 1:1 after a press: no level fits, said once, and nothing more is
+// pressed while the scale stays (a browser whose steps skip the one that
+// fits: Chrome's 67 % taken out of reach by a display at 140 %).
+TEST(ZoomCorrector, PressesNothingMoreOnceNoLevelFits) {
+    Loop loop(BrowserKind::kChromiumApp, 140, 1.0, false);
+    loop.Run();
+    ASSERT_FALSE(loop.zoom.Advice().empty());
+    const int steps = loop.browser.ZoomSteps();
+    const double zoom = loop.browser.ZoomFactor();
+    for (int i = 0; i < 20; ++i) {
+        loop.desk.RunFor(500);
+        Bitmap shot;
+        RefreshStoredCapture(loop.desk, loop.browser.Window(), shot);
+        const PixelSource pixels{loop.desk, shot};
+        loop.zoom.Search(pixels, loop.browser.Window(), Rect{0, 0, shot.Width() - 2, shot.Height() - 2});
+        EXPECT_FALSE(loop.zoom.Correct(true));
+    }
+    EXPECT_EQ(loop.browser.ZoomSteps(), steps);
+    EXPECT_EQ(loop.browser.ZoomFactor(), zoom);
+}
+
+}  // namespace
+}  // namespace tk
