@@ -7,6 +7,7 @@
 # of monitoring, presses AutoPlay and waits for N game-over screens.
 #
 #   scripts/windows-e2e.sh [--games N] [--minutes M] [--interfere] [--shots DIR] [--seed S]
+#                          [--dpi D] [--default-zoom P]
 #
 # --games N      game-over screens to reach (default 1)
 # --minutes M    longest wait for them, and for the one after the
@@ -19,6 +20,12 @@
 #                more game over
 # --shots DIR    screenshots of the whole display along the run
 # --seed S       the game's seed (default 5)
+# --dpi D        the screen's DPI (default 96; 120 is Windows' display
+#                scaling 125 %, 144 150 %): the game window draws its page
+#                at that scale, and Ticketeer must bring it to 1:1 with the
+#                browser's zoom keys
+# --default-zoom P  the browser's default zoom, where Ctrl+0 leads
+#                (default 100)
 #
 # Prints
 #   summary: games=N gameovers=N clicks=N stray=N outside=N misreads=- real=S.SSs
@@ -42,8 +49,11 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
-games=1 minutes=10 interfere=0 shots="" seed=5
-usage() { echo "usage: $0 [--games N] [--minutes M] [--interfere] [--shots DIR] [--seed S]" >&2; exit 2; }
+games=1 minutes=10 interfere=0 shots="" seed=5 dpi=96 default_zoom=100
+usage() {
+  echo "usage: $0 [--games N] [--minutes M] [--interfere] [--shots DIR] [--seed S] [--dpi D] [--default-zoom P]" >&2
+  exit 2
+}
 while [ $# -gt 0 ]; do
   case "$1" in
     --games) [ $# -ge 2 ] || usage; games="$2"; shift 2 ;;
@@ -51,10 +61,13 @@ while [ $# -gt 0 ]; do
     --seed) [ $# -ge 2 ] || usage; seed="$2"; shift 2 ;;
     --shots) [ $# -ge 2 ] || usage; shots="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
     --interfere) interfere=1; shift ;;
+    --dpi) [ $# -ge 2 ] || usage; dpi="$2"; shift 2 ;;
+    --default-zoom) [ $# -ge 2 ] || usage; default_zoom="$2"; shift 2 ;;
     *) usage ;;
   esac
 done
-for n in "$games" "$minutes" "$seed"; do [[ "$n" =~ ^[0-9]+$ ]] || usage; done
+for n in "$games" "$minutes" "$seed" "$dpi" "$default_zoom"; do [[ "$n" =~ ^[0-9]+$ ]] || usage; done
+[ "$dpi" -ge 96 ] && [ "$dpi" -le 288 ] && [ "$default_zoom" -ge 25 ] && [ "$default_zoom" -le 500 ] || usage
 [ "$games" -ge 1 ] && [ "$minutes" -ge 1 ] || usage
 build="$(cd "${TK_BUILD_DIR:-$here/build/win64}" && pwd)"
 for f in Ticketeer.exe ticketeer-game.exe ticketeer-desk-witness.exe; do
@@ -67,7 +80,7 @@ if [ -z "${TK_E2E_INSIDE:-}" ]; then
   prefix="$(mktemp -d /tmp/tk-e2e-wine.XXXXXX)"
   trap 'rm -rf "$prefix"' EXIT
   trap 'exit 143' TERM INT
-  args=(--games "$games" --minutes "$minutes" --seed "$seed")
+  args=(--games "$games" --minutes "$minutes" --seed "$seed" --dpi "$dpi" --default-zoom "$default_zoom")
   [ "$interfere" = 1 ] && args+=(--interfere)
   [ -n "$shots" ] && args+=(--shots "$shots")
   rc=0
@@ -231,11 +244,20 @@ finish() {
   [ $((mem1 - mem0)) -lt 4096 ] || judge "memory grew from $mem0 KB to $mem1 KB"
 }
 
+# The screen's DPI, for every program started from here on.
+if [ "$dpi" != 96 ]; then
+  "$here/scripts/wine-run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+    fail "could not set the screen's DPI to $dpi"
+fi
+# The zoom that shows the page at one screen pixel per page pixel.
+one_to_one=$(awk -v d="$dpi" 'BEGIN { printf "%d", 9600 / d + 0.5 }')
+
 # The desktop behind everything, then the game at the top left.
 "$here/scripts/wine-run" "$witness" --log "$desk_log" &
 pids+=($!)
 wait_lines "$desk_log" '^window ' 30 || fail "the desk witness did not open"
-"$here/scripts/wine-run" "$build/ticketeer-game.exe" --seed "$seed" --at 0,0 --log "$game_log" &
+"$here/scripts/wine-run" "$build/ticketeer-game.exe" --seed "$seed" --default-zoom "$default_zoom" --at 0,0 \
+  --log "$game_log" &
 pids+=($!)
 wait_lines "$game_log" '^screen start$' 30 || fail "the game window did not reach its start screen"
 game_win=$(x_window ' - Google Chrome$') || fail "no X window for the game"
@@ -271,7 +293,7 @@ press_autoplay() { xdotool mousemove --window "$tk_win" 166 $((250 + menu)) clic
 # Bring the game to the front as a person does: a click on its tab strip.
 xdotool mousemove $((gx + gw / 2)) $((gy + 12)) click 1
 wait_lines "$tk_log" '^status 0: Monitoring game\.\.\.' 60 || fail "Ticketeer never showed 'Monitoring game...'"
-wait_lines "$game_log" '^zoom 100$' 15 || note "the zoom was not reset to 100 %"
+wait_lines "$game_log" "^zoom $one_to_one\$" 15 || note "the zoom was not brought to $one_to_one %"
 wait_lines "$game_log" '^page 848x600$' 15 || note "the page was not sized to 848x600"
 note "Ticketeer monitors the game"
 shot 1-monitoring

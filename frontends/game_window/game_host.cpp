@@ -1,7 +1,6 @@
 #include "frontends/game_window/game_host.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/platform_codes.h"
 
@@ -9,9 +8,6 @@ namespace tk::gamewindow {
 namespace {
 
 constexpr simdesk::BrowserKind kChrome = simdesk::BrowserKind::kChrome;
-// Chrome's zoom levels, in percent.
-constexpr std::array<int, 17> kZoomSteps = {25,  33,  50,  67,  75,  80,  90,  100, 110,
-                                            125, 150, 175, 200, 250, 300, 400, 500};
 
 }  // namespace
 
@@ -23,6 +19,8 @@ GameHost::GameHost(const Options& options, RunLog& log)
       shown_(desk_, browser_, game_, options.seed),
       screen_(game_.Screen()),
       zoom_(options.zoom) {
+    desk_.SetPrimaryScale(options.displayScale);
+    browser_.SetDefaultZoom(options.defaultZoom / 100.0);
     browser_.SetZoom(options.zoom);
     title_ = desk_.Window(browser_.Window())->title;
 }
@@ -37,7 +35,7 @@ void GameHost::Advance(uint32_t ms) {
 }
 
 std::string GameHost::LookKey() const {
-    return game_.VisualKey() + "|" + std::to_string(browser_.Zoom()) + "|" +
+    return game_.VisualKey() + "|" + std::to_string(browser_.Zoom()) + (browser_.BubbleShown() ? "+bubble|" : "|") +
            std::to_string(browser_.PageWidth()) + "x" + std::to_string(browser_.PageHeight());
 }
 
@@ -78,11 +76,11 @@ void GameHost::PrimaryButton(Point at, bool down) {
     SendToPage(PageEvent(down ? sim::SimMouseEvent::kDown : sim::SimMouseEvent::kUp, at));
 }
 
-void GameHost::ResetZoom() {
+void GameHost::ZoomKey(int virtualKey) {
     sim::SimWindow* top = desk_.Window(browser_.Window());
     if (top && top->onKey) {
         sim::SimKeyEvent key;
-        key.virtualKey = kVk0;
+        key.virtualKey = virtualKey;
         key.down = true;
         key.ctrl = true;
         top->onKey(key);
@@ -90,19 +88,9 @@ void GameHost::ResetZoom() {
     Report();
 }
 
-void GameHost::StepZoom(int direction) {
-    int now = browser_.Zoom();
-    int next = now;
-    if (direction > 0) {
-        auto it = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), now);
-        if (it != kZoomSteps.end()) next = *it;
-    } else {
-        auto it = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), now);
-        if (it != kZoomSteps.begin()) next = *(it - 1);
-    }
-    browser_.SetZoom(next);
-    Report();
-}
+void GameHost::ResetZoom() { ZoomKey(kVk0); }
+
+void GameHost::StepZoom(int direction) { ZoomKey(direction > 0 ? kVkAdd : kVkSubtract); }
 
 void GameHost::SetPageSize(int width, int height) {
     width = std::max(1, width);

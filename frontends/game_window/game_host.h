@@ -43,7 +43,8 @@ public:
 
     // Ctrl+0, through the browser's own key handling.
     void ResetZoom();
-    // Ctrl+plus (+1) and Ctrl+minus (-1): the next of Chrome's zoom steps.
+    // Ctrl+plus (+1) and Ctrl+minus (-1): the next of Chrome's zoom steps,
+    // through the browser's own key handling.
     void StepZoom(int direction);
     int Zoom() const { return browser_.Zoom(); }
 
@@ -52,6 +53,7 @@ public:
     int PageHeight() const { return browser_.PageHeight(); }
 
 private:
+    void ZoomKey(int virtualKey);
     sim::SimMouseEvent PageEvent(sim::SimMouseEvent::Kind kind, Point at) const;
     void SendToPage(const sim::SimMouseEvent& event);
     // Logs the clicks the game recorded and any change of screen or zoom.

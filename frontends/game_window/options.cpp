@@ -38,15 +38,16 @@ bool ParsePair(const std::string& text, char sep, long long low, long long high,
 }  // namespace
 
 const char* UsageText() {
-    return "usage: ticketeer-game [--seed N] [--zoom P] [--page WxH] [--at X,Y] [--log FILE]";
+    return "usage: ticketeer-game [--seed N] [--zoom P] [--default-zoom P] [--page WxH] [--at X,Y] "
+           "[--log FILE]";
 }
 
 std::string ParseOptions(const std::vector<std::wstring>& args, Options& out) {
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name;
         if (!Narrow(args[i], name)) return "unknown option";
-        if (name != "--seed" && name != "--zoom" && name != "--page" && name != "--at" &&
-            name != "--log")
+        if (name != "--seed" && name != "--zoom" && name != "--default-zoom" && name != "--page" &&
+            name != "--at" && name != "--log")
             return "unknown option " + name;
         if (i + 1 >= args.size()) return name + " needs a value";
         const std::wstring& wide = args[++i];
@@ -65,6 +66,9 @@ std::string ParseOptions(const std::vector<std::wstring>& args, Options& out) {
             // Chrome's zoom runs from 25 % to 500 %.
             ok = ok && ParseInt(value, 25, 500, n);
             out.zoom = int(n);
+        } else if (name == "--default-zoom") {
+            ok = ok && ParseInt(value, 25, 500, n);
+            out.defaultZoom = int(n);
         } else if (name == "--page") {
             ok = ok && ParsePair(value, 'x', 100, 4096, out.pageWidth, out.pageHeight);
         } else {

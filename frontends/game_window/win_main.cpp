@@ -29,6 +29,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         std::fprintf(stderr, "ticketeer-game: cannot write the log file\n");
         return 2;
     }
+    // Chrome draws at the screen's scale: so does this window.
+    if (HDC screen = GetDC(nullptr)) {
+        options.displayScale = MulDiv(GetDeviceCaps(screen, LOGPIXELSX), 100, 96);
+        ReleaseDC(nullptr, screen);
+    }
     GameHost host(options, log);
     if (!CreateFrameWindow(host, options)) {
         std::fprintf(stderr, "ticketeer-game: cannot open the window\n");

@@ -91,6 +91,8 @@ public:
     // (now, if it has passed), pushing the page down.
     void AddBar(int height, uint64_t at);
     int BarsHeight() const { return barsHeight_; }
+    // The zoom bubble shows now (Chrome and Chromium, a second after a change).
+    bool BubbleShown() const;
 
     // A painter that paints every pixel of the page's top-left part of
     // opaqueWidth x opaqueHeight has only the rest of the page whitened
@@ -118,8 +120,6 @@ private:
     void OnPageMouse(const sim::SimMouseEvent& event, Point pageAt);
     void OnKey(const sim::SimKeyEvent& event);
 
-    // The zoom bubble shows now (Chrome and Chromium, a second after a change).
-    bool BubbleShown() const;
     void ZoomChanged();
 
     sim::SimPlatform& desktop_;
