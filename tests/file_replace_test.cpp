@@ -12,7 +12,9 @@
 #include "settings/settings.h"
 #include "tests/test_support.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -90,6 +92,59 @@ TEST(FileReplace, AReplacedFileKeepsItsPermissions) {
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(Contents(path), "b");
+    fs::remove_all(folder);
+}
+#endif
+
+#ifdef _WIN32
+// The saver the test below starts as a process of its own: saves two
+// versions in turn until it is terminated, after telling its parent that
+// the first save is done.
+TEST(FileReplace, DISABLED_SaverProcess) {
+    const char* path = std::getenv("TK_SAVER_FILE");
+    const char* ready = std::getenv("TK_SAVER_READY");
+    if (!path || !ready) GTEST_SKIP() << "started by the test below";
+    const std::string newer = Version('n'), newest = Version('N');
+    HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, files::Wide(ready).c_str());
+    files::Write(path, newer);
+    SetEvent(event);
+    for (bool flip = true;; flip = !flip) files::Write(path, flip ? newest : newer);
+}
+
+// The same as the kills above, through TerminateProcess; each kill costs a
+// new process, so fewer of them.
+TEST(FileReplace, ASaveTerminatedAtAnyMomentLeavesTheOldFileOrTheNewWhole) {
+    const std::string folder = test::TempFolder("replace_terminate");
+    const std::string path = folder + "\\Norvane.ini";
+    const std::string newer = Version('n'), newest = Version('N');
+    const std::string ready = "tk_saver_ready_" + std::to_string(GetCurrentProcessId());
+    SetEnvironmentVariableW(L"TK_SAVER_FILE", files::Wide(path).c_str());
+    SetEnvironmentVariableW(L"TK_SAVER_READY", files::Wide(ready).c_str());
+    std::wstring command = L"\"" + files::Wide(files::ExecutablePath()) +
+                           L"\" --gtest_filter=FileReplace.DISABLED_SaverProcess --gtest_also_run_disabled_tests";
+    unsigned seed = 4321;
+    for (int kill = 0; kill < 50; ++kill) {
+        HANDLE event = CreateEventW(nullptr, TRUE, FALSE, files::Wide(ready).c_str());
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi{};
+        std::wstring line = command;
+        ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                                   nullptr, nullptr, &si, &pi));
+        ASSERT_EQ(WaitForSingleObject(event, 60000), WAIT_OBJECT_0) << "the saver did not start";
+        seed = seed * 1103515245u + 12345u;
+        Sleep((seed >> 8) % 5);
+        TerminateProcess(pi.hProcess, 9);
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+        CloseHandle(event);
+        const std::string now = Contents(path);
+        ASSERT_TRUE(now == newer || now == newest)
+            << "kill " << kill << ": " << now.size() << " bytes, neither version whole";
+    }
+    SetEnvironmentVariableW(L"TK_SAVER_FILE", nullptr);
+    SetEnvironmentVariableW(L"TK_SAVER_READY", nullptr);
     fs::remove_all(folder);
 }
 #endif
