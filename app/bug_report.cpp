@@ -2,6 +2,7 @@
 
 #include "app/reports_folder.h"
 #include "core/bitmap.h"
+#include "diag/debug_log.h"
 #include "imaging/image_files.h"
 #include "platform/platform.h"
 
@@ -17,7 +18,18 @@ std::string GameWindowPng(Platform& platform, WindowId window) {
     return EncodePng(picture);
 }
 
+// The log's end, at most kMostDebugLogBytes, from the start of a line.
+std::string LastPartOfLog(const std::string& log) {
+    if (log.size() <= kMostDebugLogBytes) return log;
+    size_t from = log.size() - kMostDebugLogBytes;
+    const size_t lineStart = log.find('\n', from);
+    from = lineStart == std::string::npos ? from : lineStart + 1;
+    return "(the debug log's first " + std::to_string(from) + " bytes are left out)\n" + log.substr(from);
+}
+
 }  // namespace
+
+std::string DebugLogOfThisRun(const DebugLog& log) { return log.Fresh() ? std::string() : log.Path(); }
 
 std::string BugReportText(const BugReportContent& c) {
     std::string text = "Ticketeer bug report\r\n";
@@ -37,8 +49,9 @@ ReportOutcome WriteBugReport(Platform& platform, const std::string& folder, cons
     }
     const std::string base = folder + "\\";
     auto write = [&](const std::string& name, const std::string& data) {
-        if (platform.WriteFile(base + name, data)) return true;
-        out.error = "The file " + base + name + " could not be written.";
+        const FileResult written = platform.WriteFile(base + name, data);
+        if (written) return true;
+        out.error = "The file " + base + name + " could not be written: " + written.reason + ".";
         return false;
     };
     auto copy = [&](const std::string& from, const std::string& name) {
@@ -54,7 +67,10 @@ ReportOutcome WriteBugReport(Platform& platform, const std::string& folder, cons
     }
     if (!write("report.txt", text)) return out;
     if (!copy(c.settingsPath, "Norvane.ini")) return out;
-    if (!copy(c.debugLogPath, "DebugLog.txt")) return out;
+    std::string debugLog;
+    if (!c.debugLogPath.empty() && platform.ReadFile(c.debugLogPath, debugLog) &&
+        !write("DebugLog.txt", LastPartOfLog(debugLog)))
+        return out;
     if (!png.empty() && !write("game-window.png", png)) return out;
     out.ok = true;
     return out;

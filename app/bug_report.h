@@ -3,6 +3,7 @@
 // a picture of the game window. Nothing is sent over a network.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "core/calendar_time.h"
@@ -10,7 +11,10 @@
 
 namespace tk {
 
+class DebugLog;
 class Platform;
+
+inline constexpr size_t kMostDebugLogBytes = size_t(1) << 20;
 
 struct BugReportContent {
     std::string userText;      // what the user wrote (UTF-8)
@@ -18,7 +22,10 @@ struct BugReportContent {
     std::string screenText;    // the status line's screen slot
     std::string version;       // the program's version
     std::string settingsPath;  // copied as "Norvane.ini" when it exists
-    std::string debugLogPath;  // copied as "DebugLog.txt" when it exists
+    // Copied as "DebugLog.txt" when it exists, its last kMostDebugLogBytes
+    // at most; give it only when this run wrote the log (an older file
+    // there is someone else's).
+    std::string debugLogPath;
     WindowId gameWindow = kNoWindow;  // pictured as "game-window.png" when set
 };
 
@@ -27,6 +34,11 @@ struct ReportOutcome {
     std::string path;   // the folder or file written
     std::string error;  // what failed, when not ok
 };
+
+// The debug log's path when this run wrote it (its first line of a run
+// removes whatever was there before), else "": an older file there is not
+// this run's.
+std::string DebugLogOfThisRun(const DebugLog& log);
 
 // The text of "report.txt".
 std::string BugReportText(const BugReportContent& content);

@@ -17,8 +17,8 @@ ReportOutcome WriteFeatureRequest(Platform& platform, const std::string& text, c
         return out;
     }
     out.path = folder + "\\feature-" + ReportStamp(now) + ".txt";
-    if (!platform.WriteFile(out.path, text)) {
-        out.error = "The file " + out.path + " could not be written.";
+    if (const FileResult written = platform.WriteFile(out.path, text); !written) {
+        out.error = "The file " + out.path + " could not be written: " + written.reason + ".";
         return out;
     }
     out.ok = true;

@@ -54,7 +54,8 @@ std::string OptionsForm::SpeedLabel() const {
     return text;
 }
 
-void OptionsForm::Save(Platform& platform, Settings& settings, const std::string& iniPath) const {
+FileResult OptionsForm::Save(Platform& platform, Settings& current, const std::string& iniPath) const {
+    Settings settings = current;
     settings.playSpeed = playSpeed;
     settings.alwaysHint = alwaysHint != 0;
     settings.minimizeToTray = minimizeToTray != 0;
@@ -65,7 +66,9 @@ void OptionsForm::Save(Platform& platform, Settings& settings, const std::string
     settings.soundFile = soundFile;
     settings.mega = mega != 0;
     settings.complete = complete != 0;
-    SaveSettings(platform, settings, iniPath);
+    FileResult saved = SaveSettings(platform, settings, iniPath);
+    if (saved) current = settings;
+    return saved;
 }
 
 }  // namespace tk

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/file_result.h"
+
 namespace tk {
 
 class Platform;
@@ -29,7 +31,7 @@ public:
     int minimizeToTray = 0;
     int alwaysPlayAgain = 1;
     int playSoundOnStart = 0;
-    std::string soundFile;  // the settings file's text (ANSI code page)
+    std::string soundFile;  // UTF-8
     int mega = 0;
     int complete = 1;
 
@@ -62,8 +64,10 @@ public:
     std::string SpeedLabel() const;
 
     // Writes the ten keys to the settings file (iniPath, or the one beside
-    // the program when empty) and puts the same values into settings.
-    void Save(Platform& platform, Settings& settings, const std::string& iniPath = "") const;
+    // the program when empty), as one change, and puts the same values
+    // into settings. When the file cannot be written settings keep what
+    // they held and the failure says why.
+    FileResult Save(Platform& platform, Settings& settings, const std::string& iniPath = "") const;
 };
 
 }  // namespace tk

@@ -37,15 +37,21 @@ inline Reading ReadingOf(const GameScreen& screen, const ReaderLists& lists, con
     return r;
 }
 
+inline constexpr const char* kSettingsUnreadableStatus = "Settings unreadable: defaults in use";
+
 struct Program {
     // host must outlive the program.
     Program(Platform& platform, ControllerHost& host) : ctx(platform), host(host) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // The start-up once the main window exists.
-    void Start(WindowId mainWindow, const std::string& iniPath = "") {
-        StartProgram(ctx, controller, host, display, mainWindow, iniPath);
+    // The start-up once the main window exists. A settings file that
+    // could not be read is said once, in the spare status slot (the
+    // monitoring never writes there), and the failure handed back.
+    FileResult Start(WindowId mainWindow, const std::string& iniPath = "") {
+        FileResult loaded = StartProgram(ctx, controller, host, display, mainWindow, iniPath);
+        if (!loaded) status.SetStatusText(kStatusSpare, kSettingsUnreadableStatus, true);
+        return loaded;
     }
 
     // Hands each fresh reading of the screen to see (none while the

@@ -10,12 +10,12 @@
 
 namespace tk {
 
-void StartProgram(Context& ctx, PlayController& controller, ControllerHost& host,
+FileResult StartProgram(Context& ctx, PlayController& controller, ControllerHost& host,
                   NorvaneDisplay& display, WindowId mainWindow, const std::string& iniPath) {
     Platform& p = ctx.platform;
     display.SetScreenState(GameScreen::BlankState());
     ctx.random.Seed(uint32_t(host.SecondsSince1970()));
-    LoadSettings(p, ctx.settings, iniPath);
+    const FileResult loaded = LoadSettings(p, ctx.settings, iniPath);
 
     const uint32_t keepPlace = kSwpNoMove | kSwpNoSize;
     if (ctx.settings.alwaysOnTop) {
@@ -29,6 +29,7 @@ void StartProgram(Context& ctx, PlayController& controller, ControllerHost& host
         p.PlaySoundAsync(MakeAbsolutePath(GetProgramFolder(p), ctx.settings.soundFile));
 
     controller.Start(mainWindow);
+    return loaded;
 }
 
 }  // namespace tk

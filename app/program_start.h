@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/types.h"
+#include "platform/file_result.h"
 
 namespace tk {
 
@@ -21,8 +22,9 @@ class PlayController;
 // program); the window is made topmost and brought in front with "Always
 // on top", made not topmost without it; the start-up sound plays when
 // wanted; then the controller starts (status, monitoring, the minute
-// before the elapsed time shows).
-void StartProgram(Context& ctx, PlayController& controller, ControllerHost& host,
+// before the elapsed time shows). Gives how reading the settings went: a
+// file that could not be read leaves the defaults in use.
+FileResult StartProgram(Context& ctx, PlayController& controller, ControllerHost& host,
                   NorvaneDisplay& display, WindowId mainWindow, const std::string& iniPath = "");
 
 }  // namespace tk

@@ -1,6 +1,9 @@
 // The run log: a plain text file for people and scripts that says what
 // the program did, one line per event. It is written only when the
-// settings file asks for it ("RunLog" in section "DIAG"). Lines:
+// settings file asks for it ("RunLog" or "RunLog:" in section "DIAG").
+// Each line starts with the local time, "2026-12-14 01:02:03.456 ". The
+// file is kept below kRunLogMostBytes: the line that would pass it first
+// moves the file to "Ticketeer.1.log" (replacing the one before). Lines:
 //   status N: TEXT        each change of a status slot's text
 //   game N counted        each game counted
 //   resources: gdi=N mem=KB   the program's GDI objects and private memory
@@ -8,7 +11,9 @@
 //   note: TEXT            anything else worth knowing (a key not available)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tk {
@@ -18,11 +23,14 @@ class Platform;
 inline constexpr const char* kRunLogFileName = "Ticketeer.log";
 inline constexpr const char* kRunLogSection = "DIAG";
 inline constexpr const char* kRunLogKey = "RunLog";
+inline constexpr size_t kRunLogMostBytes = size_t(1) << 20;
 
 class RunLog {
 public:
-    // Off: every call does nothing.
-    RunLog(Platform& platform, std::string path, bool on);
+    // Off: every call does nothing. millisNow gives the wall clock in
+    // milliseconds since 1970 (the system's clock when not given).
+    RunLog(Platform& platform, std::string path, bool on,
+           std::function<int64_t()> millisNow = nullptr, size_t mostBytes = kRunLogMostBytes);
 
     bool On() const { return on_; }
     const std::string& Path() const { return path_; }
@@ -38,11 +46,18 @@ public:
 
 private:
     void Line(const std::string& text);
+    std::string TimeStamp();
 
     Platform& platform_;
     std::string path_;
     bool on_;
+    std::function<int64_t()> millisNow_;
+    size_t mostBytes_;
+    size_t bytes_ = 0;  // the file's size as far as this run knows
 };
+
+// Where a full run log goes: "Ticketeer.log" becomes "Ticketeer.1.log".
+std::string RotatedLogPath(const std::string& path);
 
 // Whether the settings file (iniPath, or the one beside the program when
 // empty) asks for the run log.

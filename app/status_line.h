@@ -15,7 +15,7 @@ enum StatusSlot : int {
     kStatusElapsed = 1,  // how long AutoPlay has been running
     kStatusGames = 2,    // "Games: N"
     kStatusScreen = 3,   // the dark box, used while a bug report is open
-    kStatusSpare = 4,    // never written
+    kStatusSpare = 4,    // only a settings file that could not be read
 };
 
 inline constexpr int kStatusSlotCount = 5;

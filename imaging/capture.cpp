@@ -120,7 +120,7 @@ void DrawFrameOnBitmap(Bitmap& bitmap, int left, int top, int right, int bottom)
 }
 
 bool SaveBitmapFile(Platform& platform, const Bitmap& bitmap, const std::string& path) {
-    return platform.WriteFile(path, EncodeBmp(bitmap));
+    return platform.WriteFile(path, EncodeBmp(bitmap)).ok;
 }
 
 }  // namespace tk

@@ -17,6 +17,7 @@
 #include "core/bitmap.h"
 #include "core/calendar_time.h"
 #include "core/types.h"
+#include "platform/file_result.h"
 #include "platform/platform_codes.h"
 
 namespace tk {
@@ -108,15 +109,23 @@ public:
     // --- files ---
     // Full path of the program file, as the OS reports it.
     virtual std::string ProgramPath() = 0;
-    virtual bool ReadFile(const std::string& path, std::string& data) = 0;
-    // Replaces the file's contents, creating it when needed.
-    virtual bool WriteFile(const std::string& path, const std::string& data) = 0;
+    // A missing file is told apart from one that cannot be read.
+    virtual FileResult ReadFile(const std::string& path, std::string& data) = 0;
+    // Replaces the file's contents as one change, creating it when needed:
+    // a crash at any moment leaves the old contents or the new, whole. A
+    // read-only file is refused.
+    virtual FileResult WriteFile(const std::string& path, const std::string& data) = 0;
     // Appends in text mode (the platform's line ends).
     virtual bool AppendText(const std::string& path, const std::string& text) = 0;
     // Removing a missing file is not an error worth reporting.
     virtual bool RemoveFile(const std::string& path) = 0;
+    // Gives a file another name in its folder, replacing a file of that name.
+    virtual bool RenameFile(const std::string& from, const std::string& to) = 0;
     // Makes the folder (its parent must exist); true when it exists afterwards.
     virtual bool MakeFolder(const std::string& path) = 0;
+    // Text written in the system's ANSI code page (older settings files),
+    // as UTF-8; where there is no such code page, as Latin-1.
+    virtual std::string TextFromCodePage(const std::string& text) = 0;
     // Where the debug log lives on this platform.
     virtual std::string DebugLogPath() = 0;
 

@@ -212,7 +212,7 @@ finish() {
   stray=$(sed -n 's/^summary: .*stray=\([0-9]*\).*/\1/p' <<<"$summary_line")
   [ -n "$clicks" ] || clicks=$(count "$game_log" '^press ')
   [ -n "$stray" ] || stray=$(count "$game_log" '^press .* hit=none$')
-  counted=$(tr -d '\r' < "$tk_log" | sed -n 's/^game \([0-9]*\) counted$/\1/p' | tail -1)
+  counted=$(tr -d '\r' < "$tk_log" | sed -n 's/^[0-9-]* [0-9:.]* game \([0-9]*\) counted$/\1/p' | tail -1)
   counted=${counted:-0}
   # Presses outside the game: every press on the desk and the covers, less
   # the hold: the first press at the hold's point after the mark.
@@ -222,10 +222,10 @@ finish() {
     [ "$held" -ge 1 ] || judge "the held button never reached the desk witness at $hold_x,$hold_y"
     outside=$((outside - 1))
   fi
-  first_counted=$(grep -En '^game 1 counted[[:space:]]*$' "$tk_log" | head -1 | cut -d: -f1)
+  first_counted=$(grep -En '^[0-9-]* [0-9:.]* game 1 counted[[:space:]]*$' "$tk_log" | head -1 | cut -d: -f1)
   res_start=""
-  [ -n "$first_counted" ] && res_start=$(tail -n +"$first_counted" "$tk_log" | grep '^resources: ' | head -1)
-  res_end=$(grep '^resources: ' "$tk_log" | tail -1 || true)
+  [ -n "$first_counted" ] && res_start=$(tail -n +"$first_counted" "$tk_log" | grep '^[0-9-]* [0-9:.]* resources: ' | head -1)
+  res_end=$(grep '^[0-9-]* [0-9:.]* resources: ' "$tk_log" | tail -1 || true)
   field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
   gdi0=$(field gdi "$res_start") gdi1=$(field gdi "$res_end")
   mem0=$(field mem "$res_start") mem1=$(field mem "$res_end")
@@ -266,7 +266,7 @@ game_win=$(x_window ' - Google Chrome$') || fail "no X window for the game"
 (cd "$run" && exec "$here/scripts/wine-run" Ticketeer.exe) &
 pids+=($!)
 tk_win=$(x_window '^Ticketeer 2') || fail "Ticketeer's window did not open"
-wait_lines "$tk_log" '^status 2: ' 30 || fail "Ticketeer wrote no status line"
+wait_lines "$tk_log" '^[0-9-]* [0-9:.]* status 2: ' 30 || fail "Ticketeer wrote no status line"
 read -r gx gy gw gh < <(geometry "$game_win")
 tk_x=$((gx + gw + 40))
 # Wine may still place the window while it starts: move it until it stays.
@@ -292,7 +292,7 @@ press_autoplay() { xdotool mousemove --window "$tk_win" 166 $((250 + menu)) clic
 
 # Bring the game to the front as a person does: a click on its tab strip.
 xdotool mousemove $((gx + gw / 2)) $((gy + 12)) click 1
-wait_lines "$tk_log" '^status 0: Monitoring game\.\.\.' 60 || fail "Ticketeer never showed 'Monitoring game...'"
+wait_lines "$tk_log" '^[0-9-]* [0-9:.]* status 0: Monitoring game\.\.\.' 60 || fail "Ticketeer never showed 'Monitoring game...'"
 wait_lines "$game_log" "^zoom $one_to_one\$" 15 || note "the zoom was not brought to $one_to_one %"
 wait_lines "$game_log" '^page 848x600$' 15 || note "the page was not sized to 848x600"
 note "Ticketeer monitors the game"
@@ -320,19 +320,19 @@ play_until() {
 settle() {
   local overs res
   overs=$(count "$game_log" '^gameover ')
-  wait_lines "$tk_log" "^game $overs counted[[:space:]]*$" 30 || true
-  res=$(count "$tk_log" '^resources: ')
-  wait_lines "$tk_log" '^resources: ' 15 $((res + 1)) || true
+  wait_lines "$tk_log" "^[0-9-]* [0-9:.]* game $overs counted[[:space:]]*$" 30 || true
+  res=$(count "$tk_log" '^[0-9-]* [0-9:.]* resources: ')
+  wait_lines "$tk_log" '^[0-9-]* [0-9:.]* resources: ' 15 $((res + 1)) || true
 }
 # AutoPlay runs while its clock on the status line ("status 1: HH:MM:SS")
 # moves.
 autoplay_running() {
   local before
-  before=$(count "$tk_log" '^status 1: ')
+  before=$(count "$tk_log" '^[0-9-]* [0-9:.]* status 1: ')
   sleep 3
-  [ "$(count "$tk_log" '^status 1: ')" -gt "$before" ]
+  [ "$(count "$tk_log" '^[0-9-]* [0-9:.]* status 1: ')" -gt "$before" ]
 }
-last_status() { grep '^status 0: ' "$tk_log" | tail -1 | tr -d '\r' | sed 's/^status 0: //'; }
+last_status() { grep '^[0-9-]* [0-9:.]* status 0: ' "$tk_log" | tail -1 | tr -d '\r' | sed 's/^[0-9-]* [0-9:.]* status 0: //'; }
 # After something a person does to the browser, AutoPlay may have stopped;
 # the person then presses it again.
 restarts=0
@@ -356,7 +356,7 @@ moves_on() {
 autoplay_started() {
   local statuses="$1"
   for _ in $(seq 50); do
-    tail -n +$((statuses + 1)) "$tk_log" | grep -q '^status 0: Playing' && return 0
+    tail -n +$((statuses + 1)) "$tk_log" | grep -q '^[0-9-]* [0-9:.]* status 0: Playing' && return 0
     sleep 0.2
   done
   return 1
@@ -370,7 +370,7 @@ t0=$(cpu_ticks "$tk_pid"); p0=$(now)
 play_until "$games" 2-play || note "only $(count "$game_log" '^gameover ') of $games game overs in $minutes minutes"
 cpu_play=$(cpu_share $(($(cpu_ticks "$tk_pid") - t0)) "$(awk -v a="$p0" -v b="$(now)" 'BEGIN { print b - a }')")
 settle
-note "$(count "$game_log" '^gameover ') game over(s), $(count "$tk_log" '^game [0-9]+ counted') counted"
+note "$(count "$game_log" '^gameover ') game over(s), $(count "$tk_log" '^[0-9-]* [0-9:.]* game [0-9]+ counted') counted"
 
 if [ "$interfere" = 1 ]; then
   read -r gx gy gw gh < <(geometry "$game_win")
@@ -434,7 +434,7 @@ if [ "$interfere" = 1 ]; then
   sleep 7
   [ "$(count "$game_log" '^press ')" = "$presses" ] ||
     fail "AutoPlay went on after the held button: the game received presses after it"
-  tail -n +$((statuses + 1)) "$tk_log" | tr -d '\r' | grep '^status [02]: ' | sed 's/^/  Ticketeer: /' || true
+  tail -n +$((statuses + 1)) "$tk_log" | tr -d '\r' | grep '^[0-9-]* [0-9:.]* status [02]: ' | sed 's/^/  Ticketeer: /' || true
   [[ "$(last_status)" != *Playing* && "$(last_status)" != *Thinking* ]] ||
     fail "AutoPlay did not stop on the held button: the status line still reads '$(last_status)'"
   note "AutoPlay stopped on the held button (status line: '$(last_status)')"

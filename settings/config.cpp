@@ -17,9 +17,23 @@ CConfig::CConfig(Platform& platform) : platform_(platform), path_(BesideProgram(
 
 CConfig::CConfig(Platform& platform, std::string path) : platform_(platform), path_(std::move(path)) {}
 
-const IniText& CConfig::Text() {
-    if (!text_) text_ = ReadProfileFile(platform_, path_);
+IniText& CConfig::Text() {
+    if (!text_) {
+        text_.emplace();
+        read_ = ReadProfileFile(platform_, path_, *text_);
+    }
     return *text_;
+}
+
+FileResult CConfig::ReadResult() {
+    Text();
+    return read_;
+}
+
+FileResult CConfig::Save() {
+    IniText& text = Text();
+    if (!read_) return UnreadableForWriting(read_);
+    return platform_.WriteFile(path_, text.Text());
 }
 
 int32_t CConfig::GetInt(const char* section, const char* key, int32_t def) {
@@ -37,8 +51,7 @@ void CConfig::WriteInt(const char* section, const char* key, int32_t value) {
 }
 
 void CConfig::WriteString(const char* section, const char* key, const std::string& text) {
-    text_.reset();
-    ProfileWriteString(platform_, path_, section, key, text);
+    Text().Set(section, key, text);
 }
 
 }  // namespace tk

@@ -33,28 +33,108 @@ std::string StripQuotes(const std::string& v) {
 
 }  // namespace
 
-std::string ProfileTextFromFile(const std::string& bytes) {
+TextEncoding EncodingOf(const std::string& bytes) {
     auto starts = [&](const char* bom, size_t n) { return bytes.compare(0, n, bom, n) == 0; };
-    if (starts("\xEF\xBB\xBF", 3)) return bytes.substr(3);
-    const bool little = starts("\xFF\xFE", 2), big = starts("\xFE\xFF", 2);
-    if (!little && !big) return bytes;
-    // UTF-16: characters of the first 256 code points keep their byte (the
-    // Latin-1 and ASCII range the program's own values use); any other
-    // becomes '?', as a conversion to the ANSI code page marks what it
-    // cannot show. A last odd byte is dropped.
+    if (starts("\xEF\xBB\xBF", 3)) return TextEncoding::kUtf8Mark;
+    if (starts("\xFF\xFE", 2)) return TextEncoding::kUtf16Le;
+    if (starts("\xFE\xFF", 2)) return TextEncoding::kUtf16Be;
+    return TextEncoding::kBytes;
+}
+
+namespace {
+
+void AppendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// The code point of the UTF-8 sequence at text[i], and its length; a byte
+// that starts no valid sequence is its own code point, one byte long.
+uint32_t NextCodePoint(const std::string& text, size_t i, size_t& length) {
+    const auto byte = [&](size_t k) { return uint8_t(text[k]); };
+    const uint8_t b = byte(i);
+    length = 1;
+    size_t n = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 1;
+    if (b < 0x80 || n == 1 || i + n > text.size()) return b;
+    uint32_t c = b & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return b;
+        c = c << 6 | (byte(i + k) & 0x3F);
+    }
+    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return b;
+    length = n;
+    return c;
+}
+
+}  // namespace
+
+std::string ProfileTextFromFile(const std::string& bytes) {
+    const TextEncoding encoding = EncodingOf(bytes);
+    if (encoding == TextEncoding::kUtf8Mark) return bytes.substr(3);
+    if (encoding == TextEncoding::kBytes) return bytes;
+    const bool little = encoding == TextEncoding::kUtf16Le;
     std::string text;
     text.reserve(bytes.size() / 2);
+    auto unitAt = [&](size_t i) {
+        return uint32_t(uint8_t(bytes[little ? i + 1 : i])) << 8 | uint8_t(bytes[little ? i : i + 1]);
+    };
+    // A last odd byte is dropped.
     for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-        const unsigned lo = uint8_t(bytes[little ? i : i + 1]);
-        const unsigned hi = uint8_t(bytes[little ? i + 1 : i]);
-        const unsigned unit = hi << 8 | lo;
-        if (unit >= 0xDC00 && unit <= 0xDFFF) continue;  // second half of a pair
-        text += unit < 0x100 ? char(unit) : '?';
+        uint32_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
+            const uint32_t low = unitAt(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(text, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
     }
     return text;
 }
 
-IniText::IniText(const std::string& fileText) {
+bool IsUtf8(const std::string& text) {
+    for (size_t i = 0, n = 0; i < text.size(); i += n)
+        if (NextCodePoint(text, i, n) >= 0x80 && n == 1) return false;
+    return true;
+}
+
+std::string Utf16FileFromText(const std::string& text, bool littleEndian) {
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    out.reserve(2 + text.size() * 2);
+    auto put = [&](uint32_t unit) {
+        const char hi = char(unit >> 8), lo = char(unit & 0xFF);
+        out += littleEndian ? lo : hi;
+        out += littleEndian ? hi : lo;
+    };
+    for (size_t i = 0, n = 0; i < text.size(); i += n) {
+        const uint32_t c = NextCodePoint(text, i, n);
+        if (c >= 0x10000) {
+            put(0xD800 + ((c - 0x10000) >> 10));
+            put(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            put(c);
+        }
+    }
+    return out;
+}
+
+IniText::IniText(const std::string& fileText) : encoding_(EncodingOf(fileText)) {
     const std::string text = ProfileTextFromFile(fileText);
     size_t pos = 0;
     size_t section = 0;
@@ -178,9 +258,18 @@ std::string IniText::Text() const {
         out += l.text;
         out += "\r\n";
     }
-    // Text that itself begins like a byte-order mark (say a UTF-16 file
-    // whose first characters are U+00FF U+00FE) would be read back as
-    // another encoding: a UTF-8 mark in front keeps it as it is.
+    switch (encoding_) {
+    case TextEncoding::kUtf16Le:
+    case TextEncoding::kUtf16Be:
+        return Utf16FileFromText(out, encoding_ == TextEncoding::kUtf16Le);
+    case TextEncoding::kUtf8Mark:
+        return "\xEF\xBB\xBF" + out;
+    case TextEncoding::kBytes:
+        break;
+    }
+    // Text that itself begins like a byte-order mark (say a file whose
+    // first characters were U+00FF U+00FE in Latin-1) would be read back
+    // as another encoding: a UTF-8 mark in front keeps it as it is.
     for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
         if (out.rfind(mark, 0) == 0) return "\xEF\xBB\xBF" + out;
     return out;
@@ -198,10 +287,23 @@ int32_t ParseProfileInt(const std::string& value) {
     return static_cast<int32_t>(n);
 }
 
+FileResult ReadProfileFile(Platform& platform, const std::string& file, IniText& text) {
+    std::string bytes;
+    FileResult read = platform.ReadFile(file, bytes);
+    text = IniText(read ? bytes : std::string());
+    return read || read.missing ? FileResult{} : read;
+}
+
 IniText ReadProfileFile(Platform& platform, const std::string& file) {
-    std::string text;
-    if (!platform.ReadFile(file, text)) text.clear();
-    return IniText(text);
+    IniText text;
+    ReadProfileFile(platform, file, text);
+    return text;
+}
+
+FileResult UnreadableForWriting(const FileResult& read) {
+    // A folder where the file should be is the same obstacle to a write.
+    if (read.reason == kReasonFolderInTheWay) return read;
+    return FileResult::Failed("it could not be read (" + read.reason + ")");
 }
 
 int32_t ProfileGetInt(const IniText& ini, const std::string& section, const std::string& key,
@@ -233,9 +335,11 @@ std::string ProfileGetString(Platform& platform, const std::string& file,
     return ProfileGetString(ReadProfileFile(platform, file), section, key, def, maxChars);
 }
 
-bool ProfileWriteString(Platform& platform, const std::string& file, const std::string& section,
-                        const std::string& key, const std::string& value) {
-    IniText ini = ReadProfileFile(platform, file);
+FileResult ProfileWriteString(Platform& platform, const std::string& file, const std::string& section,
+                              const std::string& key, const std::string& value) {
+    IniText ini;
+    FileResult read = ReadProfileFile(platform, file, ini);
+    if (!read) return UnreadableForWriting(read);
     ini.Set(section, key, value);
     return platform.WriteFile(file, ini.Text());
 }

@@ -1,9 +1,11 @@
 #include "settings/settings.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/platform.h"
 #include "settings/config.h"
+#include "settings/ini_file.h"
 
 namespace tk {
 namespace {
@@ -63,7 +65,24 @@ std::string MakeAbsolutePath(const std::string& folder, const std::string& path)
     return base.drive + base.dir + p.dir + p.name + p.ext;
 }
 
-void LoadSettings(Platform& platform, Settings& s, const std::string& iniPath) {
+std::string SettingsPath(Platform& platform, const std::string& iniPath) {
+    return OpenConfig(platform, iniPath)->Path();
+}
+
+std::string SettingsNotSavedText(const std::string& path, const FileResult& failure) {
+    return "The settings could not be saved to " + path + ": " + failure.reason + ".";
+}
+
+std::string SettingsNotReadText(const std::string& path, const FileResult& failure) {
+    return "The settings file " + path + " could not be read (" + failure.reason +
+           "); the defaults are in use and the file is left as it is.";
+}
+
+std::string SoundFileFromProfile(Platform& platform, const std::string& stored) {
+    return IsUtf8(stored) ? stored : platform.TextFromCodePage(stored);
+}
+
+FileResult LoadSettings(Platform& platform, Settings& s, const std::string& iniPath) {
     auto config = OpenConfig(platform, iniPath);
     s.playSpeed = config->GetInt("SPEED", "PlaySpeed:", 4);
     s.alwaysHint = config->GetInt("GENERAL", "AlwaysHint:", 1) != 0;
@@ -72,14 +91,15 @@ void LoadSettings(Platform& platform, Settings& s, const std::string& iniPath) {
     s.alwaysPlayAgain = config->GetInt("AUTO-PLAY", "AlwaysPlayAgain:", 1) != 0;
     s.playTime = config->GetInt("AUTO-PLAY", "PlayTime:", 6);
     s.playSoundOnStart = config->GetInt("SOUND", "PlaySoundOnStart2:", 0) != 0;
-    s.soundFile = config->GetString("SOUND", "SoundFile:", "Norvane.wav");
+    s.soundFile = SoundFileFromProfile(platform, config->GetString("SOUND", "SoundFile:", "Norvane.wav"));
     s.mega = config->GetInt("GAME", "mega", 0) != 0;
     s.complete = config->GetInt("GAME", "complete", 1) != 0;
     if (s.playSpeed < 1 || s.playSpeed > 10) s.playSpeed = 4;
     if (s.playTime < 6 && !s.alwaysPlayAgain) s.alwaysPlayAgain = true;
+    return config->ReadResult();
 }
 
-void SaveSettings(Platform& platform, const Settings& v, const std::string& iniPath) {
+FileResult SaveSettings(Platform& platform, const Settings& v, const std::string& iniPath) {
     auto config = OpenConfig(platform, iniPath);
     config->WriteInt("SPEED", "PlaySpeed:", v.playSpeed);
     config->WriteInt("GENERAL", "AlwaysHint:", v.alwaysHint);
@@ -91,6 +111,7 @@ void SaveSettings(Platform& platform, const Settings& v, const std::string& iniP
     config->WriteString("SOUND", "SoundFile:", v.soundFile);
     config->WriteInt("GAME", "mega", v.mega);
     config->WriteInt("GAME", "complete", v.complete);
+    return config->Save();
 }
 
 }  // namespace tk

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/file_result.h"
+
 namespace tk {
 
 class Platform;
@@ -15,7 +17,7 @@ struct Settings {
     bool alwaysPlayAgain = true;
     int playTime = 6;           // 0..5 = 1, 2, 4, 8, 16, 24 hours; 6 = never stop
     bool playSoundOnStart = false;
-    std::string soundFile = "Norvane.wav";
+    std::string soundFile = "Norvane.wav";  // UTF-8
     bool mega = false;
     bool complete = true;
 };
@@ -31,11 +33,23 @@ std::string MakeAbsolutePath(const std::string& folder, const std::string& path)
 // Fills settings from the settings file beside the program (defaults for
 // anything missing), then puts playSpeed back in range and forces
 // alwaysPlayAgain on while a play-time limit is set. iniPath, when given,
-// names another settings file (the tools use it).
-void LoadSettings(Platform& platform, Settings& settings, const std::string& iniPath = "");
+// names another settings file (the tools use it). A file that is there but
+// cannot be read gives the defaults and a failure; a missing one is none.
+FileResult LoadSettings(Platform& platform, Settings& settings, const std::string& iniPath = "");
 
-// Writes every key from the values the options dialog passes, in the
-// file's order. Failures are ignored.
-void SaveSettings(Platform& platform, const Settings& values, const std::string& iniPath = "");
+// Sets every key from the values the options dialog passes, in the file's
+// order, and writes the file once, as one change.
+FileResult SaveSettings(Platform& platform, const Settings& values, const std::string& iniPath = "");
+
+// The settings file: iniPath, or the one beside the program when empty.
+std::string SettingsPath(Platform& platform, const std::string& iniPath = "");
+
+// What the user is told when the settings could not be saved, or read.
+std::string SettingsNotSavedText(const std::string& path, const FileResult& failure);
+std::string SettingsNotReadText(const std::string& path, const FileResult& failure);
+
+// The sound file's name as stored: UTF-8 as it is (plain ASCII is both);
+// any other bytes were written in the ANSI code page by older versions.
+std::string SoundFileFromProfile(Platform& platform, const std::string& stored);
 
 }  // namespace tk

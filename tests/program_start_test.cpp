@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/headless_host.h"
 #include "app/program.h"
 #include "platform/sim/sim_platform.h"
@@ -15,6 +17,7 @@ namespace {
 struct StartRig {
     explicit StartRig(const std::string& iniText) {
         auto files = std::make_unique<sim::MemoryFiles>();
+        mem = files.get();
         files->AddFolder("C:\\Games\\Ticketeer");
         if (!iniText.empty()) files->Write("C:\\Games\\Ticketeer\\Norvane.ini", iniText);
         desk.SetFiles(std::move(files));
@@ -34,6 +37,7 @@ struct StartRig {
     StatusLine& status = program.status;
     WindowId other = kNoWindow;
     WindowId mainWindow = kNoWindow;
+    sim::MemoryFiles* mem = nullptr;
 };
 
 TEST(ProgramStart, SeedsTheRandomSourceWithTheClockAndLoadsTheSettings) {
@@ -49,6 +53,23 @@ TEST(ProgramStart, SeedsTheRandomSourceWithTheClockAndLoadsTheSettings) {
     EXPECT_TRUE(r.desk.TimerArmed(r.mainWindow, kTimerMonitor));
     EXPECT_TRUE(r.desk.TimerArmed(r.mainWindow, kTimerAllowElapsed));
     EXPECT_EQ(r.display.screenState(), GameScreen::BlankState());
+}
+
+// A settings file that is there but cannot be read: the defaults, one
+// line in the status slot no monitoring text replaces, the file untouched.
+TEST(ProgramStart, AnUnreadableSettingsFileIsToldOnceAndLeftAlone) {
+    const std::string ini = "C:\\Games\\Ticketeer\\Norvane.ini";
+    StartRig r("[SPEED]\r\nPlaySpeed:=7\r\n");
+    r.mem->SetUnreadable(ini);
+    std::vector<std::string> said;
+    r.status.onChange = [&](int slot, const std::string& text) {
+        if (slot == kStatusSpare) said.push_back(text);
+    };
+    r.program.Start(r.mainWindow);
+    EXPECT_EQ(r.ctx.settings.playSpeed, 4);
+    r.desk.RunFor(5000);
+    EXPECT_EQ(said, std::vector<std::string>{kSettingsUnreadableStatus});
+    EXPECT_EQ(r.mem->files_[ini], "[SPEED]\r\nPlaySpeed:=7\r\n");
 }
 
 TEST(ProgramStart, AlwaysOnTopDecidesTheWindowsPlaceAndTheForeground) {

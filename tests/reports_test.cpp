@@ -5,6 +5,7 @@
 #include "app/bug_report.h"
 #include "app/feature_request.h"
 #include "app/reports_folder.h"
+#include "diag/debug_log.h"
 #include "imaging/image_files.h"
 #include "platform/sim/sim_platform.h"
 
@@ -58,6 +59,31 @@ TEST_F(ReportsTest, ABugReportHoldsTheTextTheSettingsAndTheLog) {
     EXPECT_EQ(File(bugFolder + "\\Norvane.ini"), "[SPEED]\r\nPlaySpeed:=3\r\n");
     EXPECT_EQ(File(bugFolder + "\\DebugLog.txt"), "log line\n");
     EXPECT_FALSE(mem->Exists(bugFolder + "\\game-window.png"));
+}
+
+// A stale log of another run is not this run's to send; this run's goes
+// in, its last megabyte at most, from the start of a line.
+TEST_F(ReportsTest, TheDebugLogGoesInOnlyWhenThisRunWroteItAndBounded) {
+    DebugLog log(platform);
+    log.SetPath("C:\\Norvane\\DebugLog.txt");
+    mem->files_[log.Path()] = "someone else's\n";
+    EXPECT_EQ(DebugLogOfThisRun(log), "");
+    const std::string glyph(600, 'g');
+    log.Write("glyph %d: %s", 0, glyph.c_str());
+    EXPECT_EQ(DebugLogOfThisRun(log), log.Path());
+    for (int i = 1; i < 2000; ++i) mem->files_[log.Path()] += "glyph " + std::to_string(i) + ": " + glyph + "\n";
+
+    BugReportContent c = Content();
+    c.debugLogPath = DebugLogOfThisRun(log);
+    ASSERT_TRUE(SaveBugReport(platform, c, when).ok);
+    const std::string copy = File(bugFolder + "\\DebugLog.txt");
+    EXPECT_LE(copy.size(), kMostDebugLogBytes + 100);
+    EXPECT_EQ(copy.find("someone else's"), std::string::npos);
+    const size_t firstLine = copy.find('\n') + 1;
+    EXPECT_EQ(copy.substr(0, firstLine).find("(the debug log's first "), 0u);
+    EXPECT_EQ(copy.substr(firstLine, 6), "glyph ");
+    const std::string last = "glyph 1999: " + glyph + "\n";
+    EXPECT_EQ(copy.substr(copy.size() - last.size()), last);
 }
 
 TEST_F(ReportsTest, MissingSettingsAndLogAreLeftOut) {

@@ -9,13 +9,19 @@
 namespace tk {
 namespace {
 
-// Memory files that count the reads, to see how often a load opens the file.
+// Memory files that count the reads and writes, to see how often a load
+// or a save opens the file.
 struct CountingFiles : sim::MemoryFiles {
-    bool Read(const std::string& path, std::string& data) override {
+    FileResult Read(const std::string& path, std::string& data) override {
         ++reads;
         return MemoryFiles::Read(path, data);
     }
+    FileResult Write(const std::string& path, const std::string& data) override {
+        ++writes;
+        return MemoryFiles::Write(path, data);
+    }
     int reads = 0;
+    int writes = 0;
 };
 
 class SettingsTest : public ::testing::Test {
@@ -112,13 +118,94 @@ TEST_F(SettingsTest, SavedFileHasTheFiveSectionsInOrderAndLoadsBack) {
     EXPECT_FALSE(s.complete);
 }
 
-TEST_F(SettingsTest, SavingOverAReadOnlyFileFailsQuietlyAndTheOldValuesComeBack) {
+TEST_F(SettingsTest, SavingOverAReadOnlyFileFailsWithItsReasonAndTheOldValuesStay) {
     mem->files_[ini] = "[SPEED]\r\nPlaySpeed:=2\r\n";
     mem->SetReadOnly(ini, true);
     Settings v;
     v.playSpeed = 9;
-    SaveSettings(platform, v);
+    const FileResult saved = SaveSettings(platform, v);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(SettingsNotSavedText(ini, saved),
+              "The settings could not be saved to " + ini + ": the file is read-only.");
     EXPECT_EQ(Load().playSpeed, 2);
+}
+
+// One OK: the file read once, every key applied to its text, written once,
+// comments and unknown keys kept.
+TEST_F(SettingsTest, ASaveReadsTheFileOnceAndWritesItOnce) {
+    mem->files_[ini] = "; mine\r\n[SPEED]\r\nPlaySpeed:=2\r\nMyKey=x\r\n";
+    mem->reads = 0;
+    Settings v;
+    v.playSpeed = 9;
+    ASSERT_TRUE(SaveSettings(platform, v));
+    EXPECT_EQ(mem->reads, 1);
+    EXPECT_EQ(mem->writes, 1);
+    EXPECT_EQ(mem->files_[ini].rfind("; mine\r\n[SPEED]\r\nPlaySpeed:=9\r\nMyKey=x\r\n", 0), 0u);
+    EXPECT_EQ(Load().playSpeed, 9);
+}
+
+// A file that is there but cannot be read is not an empty file: start-up
+// takes the defaults and says why, and a save never writes over it.
+TEST_F(SettingsTest, AFileThatCannotBeReadGivesTheDefaultsAndIsNeverWrittenOver) {
+    const std::string mine = "; mine\r\n[SPEED]\r\nPlaySpeed:=2\r\n";
+    mem->files_[ini] = mine;
+    mem->SetUnreadable(ini);
+    Settings s;
+    s.playSpeed = 7;
+    const FileResult loaded = LoadSettings(platform, s);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(s.playSpeed, 4);
+    EXPECT_EQ(SettingsNotReadText(ini, loaded),
+              "The settings file " + ini +
+                  " could not be read (access denied); the defaults are in use and the file is "
+                  "left as it is.");
+    const FileResult saved = SaveSettings(platform, s);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.reason, "it could not be read (access denied)");
+    EXPECT_EQ(mem->files_[ini], mine);
+    EXPECT_EQ(mem->writes, 0);
+}
+
+// Whatever path the Browse dialog gives comes back from the file as it
+// went in, in a plain file and in a UTF-16 one; a plain-ASCII name is
+// stored as plain ASCII, and a name an older version stored in the ANSI
+// code page still loads (Latin-1 stands for the code page here).
+TEST_F(SettingsTest, SoundFileNamesComeBackAsTheyWereChosen) {
+    const char* names[] = {
+        "Norvane.wav",
+        "C:\\Users\\J\xC3\xBCrgen\\Kl\xC3\xA4nge.wav",
+        "D:\\\xE9\x9F\xB3\\\xF0\x9F\x94\x94.wav",
+    };
+    for (const std::string& start : {std::string(), std::string("\xFF\xFE", 2)}) {
+        for (const char* name : names) {
+            mem->files_[ini] = start;
+            Settings v;
+            v.soundFile = name;
+            ASSERT_TRUE(SaveSettings(platform, v));
+            EXPECT_EQ(Load().soundFile, name) << start.size();
+        }
+    }
+    mem->files_.erase(ini);
+    Settings v;
+    ASSERT_TRUE(SaveSettings(platform, v));
+    EXPECT_NE(mem->files_[ini].find("SoundFile:=Norvane.wav\r\n"), std::string::npos);
+    mem->files_[ini] = "[SOUND]\r\nSoundFile:=C:\\Kl\xE4nge.wav\r\n";
+    EXPECT_EQ(Load().soundFile, "C:\\Kl\xC3\xA4nge.wav");
+}
+
+// Notepad's "Unicode": written back as UTF-16 with its mark, every
+// character of the user's text kept.
+TEST_F(SettingsTest, AUtf16FileIsWrittenBackAsUtf16KeepingEveryCharacter) {
+    const std::string text = "; Notizen \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB2\r\n[SPEED]\r\nPlaySpeed:=2\r\n";
+    mem->files_[ini] = Utf16FileFromText(text, true);
+    Settings v;
+    v.playSpeed = 8;
+    ASSERT_TRUE(SaveSettings(platform, v));
+    const std::string saved = mem->files_[ini];
+    ASSERT_EQ(saved.substr(0, 2), "\xFF\xFE");
+    const std::string back = ProfileTextFromFile(saved);
+    EXPECT_EQ(back.rfind("; Notizen \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB2\r\n[SPEED]\r\nPlaySpeed:=8\r\n", 0), 0u);
+    EXPECT_EQ(Load().playSpeed, 8);
 }
 
 TEST_F(SettingsTest, HugeSoundFileValueIsCut) {
@@ -156,10 +243,12 @@ TEST_F(SettingsTest, FilesWithAByteOrderMarkGiveTheirValues) {
     }
 }
 
-TEST(ProfileTextFromFile, KeepsTheFirst256CodePointsAndMarksTheRest) {
+TEST(ProfileTextFromFile, ReadsUtf16AsUtf8KeepingEveryCharacter) {
     // "é" (U+00E9), "€" (U+20AC), then a pair for U+1F600, then an odd byte.
     const std::string bytes("\xFF\xFE\xE9\x00\xAC\x20\x3D\xD8\x00\xDE" "a", 11);
-    EXPECT_EQ(ProfileTextFromFile(bytes), "\xE9??");
+    EXPECT_EQ(ProfileTextFromFile(bytes), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    // A lone half of a pair.
+    EXPECT_EQ(ProfileTextFromFile(std::string("\xFE\xFF\xD8\x3D\x00\x41", 6)), "\xEF\xBF\xBD" "A");
     EXPECT_EQ(ProfileTextFromFile("plain"), "plain");
     EXPECT_EQ(ProfileTextFromFile("\xFF"), "\xFF");
 }

@@ -18,14 +18,17 @@ int CmdSettings(const Words& words) {
     platform.SetProgramPath(files::ExecutablePath());
     std::string ini = args.Has("ini") ? args.Value("ini") : CConfig(platform).Path();
     // A missing file gives the defaults, as it does for the program; one
-    // too large to be a settings file is refused. The file is read once
-    // here and loaded from memory.
+    // too large to be a settings file, or one that is there but cannot be
+    // read, is refused. The file is read once here and loaded from memory.
     auto store = std::make_unique<sim::MemoryFiles>();
     std::string text;
     bool tooLarge = false;
-    if (files::ReadAtMost(ini, text, kMostSettingsBytes, tooLarge)) store->files_[ini] = std::move(text);
+    const FileResult read = files::ReadAtMost(ini, text, kMostSettingsBytes, tooLarge);
+    if (read) store->files_[ini] = std::move(text);
     else if (tooLarge)
         throw Failure(ini + ": larger than " + std::to_string(kMostSettingsBytes >> 20) + " MiB");
+    else if (!read.missing)
+        throw Failure(ini + ": cannot be read: " + read.reason);
     platform.SetFiles(std::move(store));
     Settings s;
     LoadSettings(platform, s, ini);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "app/bug_report.h"
 #include "frontends/windows/about_dialog.h"
 #include "frontends/windows/dib_draw.h"
 #include "frontends/windows/gdi_objects.h"
@@ -230,7 +231,8 @@ void MainDialog::OnInitDialog() {
     program_.screen.onNote = [this](const std::string& text) { runLog_->Note(text); };
 
     // Seed, settings, place in the z-order, sound, "Games: 0", timers.
-    program_.Start(W(window_));
+    const FileResult loaded = program_.Start(W(window_));
+    if (!loaded) runLog_->Note(SettingsNotReadText(SettingsPath(p), loaded));
     // The controller's timers, timed for the run log.
     platform_.SetTimerHandler(W(window_), [this](uint32_t id) {
         const uint64_t start = win32::Win32Platform::MicrosecondsNow();
@@ -420,7 +422,8 @@ void MainDialog::OnBugReport() {
         status.SetStatusText(kStatusScreen, text, true);
     }
     Platform& p = program_.ctx.platform;
-    SupportLibrary::BugReportExtras extras{p, status.Text(kStatusScreen), CConfig(p).Path(), p.DebugLogPath()};
+    SupportLibrary::BugReportExtras extras{p, status.Text(kStatusScreen), CConfig(p).Path(),
+                                           DebugLogOfThisRun(program_.ctx.debugLog)};
     const WindowId game = screen.Locator().GameWindow();
     SupportLibrary::BugReport("hlpmenu", game == kNoWindow ? nullptr : HWND(uintptr_t(game)), extras);
     status.SetStatusText(kStatusScreen, " ", true);

@@ -46,7 +46,7 @@ void ReadControls(HWND d, OptionsForm& f) {
     LRESULT selected = SendDlgItemMessageW(d, IDC_OPT_PLAY_TIME, CB_GETCURSEL, 0, 0);
     f.playTime = selected == CB_ERR ? -1 : int(selected);
     for (const CheckBinding& c : kChecks) f.*c.member = IsDlgButtonChecked(d, c.control) == BST_CHECKED;
-    f.soundFile = WideToAnsi(WindowText(GetDlgItem(d, IDC_OPT_SOUND_FILE)));
+    f.soundFile = files::Utf8(WindowText(GetDlgItem(d, IDC_OPT_SOUND_FILE)));
 }
 
 void WriteControls(HWND d, const OptionsForm& f) {
@@ -54,7 +54,7 @@ void WriteControls(HWND d, const OptionsForm& f) {
     SendDlgItemMessageW(d, IDC_OPT_PLAY_TIME, CB_SETCURSEL, WPARAM(f.playTime), 0);
     for (const CheckBinding& c : kChecks)
         CheckDlgButton(d, c.control, f.*c.member ? BST_CHECKED : BST_UNCHECKED);
-    SetDlgItemTextW(d, IDC_OPT_SOUND_FILE, AnsiToWide(f.soundFile).c_str());
+    SetDlgItemTextW(d, IDC_OPT_SOUND_FILE, files::Wide(f.soundFile).c_str());
 }
 
 void UpdateEnabling(HWND d, const OptionsForm& f) {
@@ -148,7 +148,7 @@ bool OnCommand(HWND d, OptionsDialog& o, int id, int code) {
         std::wstring chosen = ChooseSoundFile(d);
         if (chosen.empty()) return true;
         ReadControls(d, f);
-        f.soundFile = WideToAnsi(chosen);
+        f.soundFile = files::Utf8(chosen);
         SetDlgItemTextW(d, IDC_OPT_SOUND_FILE, chosen.c_str());
         return true;
     }
@@ -160,12 +160,20 @@ bool OnCommand(HWND d, OptionsDialog& o, int id, int code) {
         f.Default();
         ShowAll(d, f);
         return true;
-    case IDOK:
+    case IDOK: {
         ReadControls(d, f);
-        f.Save(o.ctx.platform, o.ctx.settings);
+        const FileResult saved = f.Save(o.ctx.platform, o.ctx.settings);
+        if (!saved) {
+            // The dialog stays, with the user's choices, to be cancelled
+            // or tried again once the file can be written.
+            const std::string text = SettingsNotSavedText(SettingsPath(o.ctx.platform), saved);
+            MessageBoxW(d, files::Wide(text).c_str(), L"Ticketeer", MB_OK | MB_ICONWARNING);
+            return true;
+        }
         o.ctx.play.engineRefresh = true;
         EndDialog(d, IDOK);
         return true;
+    }
     case IDCANCEL:
         EndDialog(d, IDCANCEL);
         return true;

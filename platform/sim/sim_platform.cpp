@@ -19,8 +19,9 @@ const char* const kDefaultDebugLogPath = "/tmp/Norvane/DebugLog.txt";
 #endif
 }  // namespace
 
-bool RealFiles::Read(const std::string& p, std::string& d) { return files::Read(p, d); }
-bool RealFiles::Write(const std::string& p, const std::string& d) { return files::Write(p, d); }
+FileResult RealFiles::Read(const std::string& p, std::string& d) { return files::Read(p, d); }
+FileResult RealFiles::Write(const std::string& p, const std::string& d) { return files::Write(p, d); }
+bool RealFiles::Rename(const std::string& from, const std::string& to) { return files::Rename(from, to); }
 bool RealFiles::AppendText(const std::string& p, const std::string& t) { return files::AppendText(p, t); }
 bool RealFiles::Remove(const std::string& p) { return files::Remove(p); }
 bool RealFiles::MakeFolder(const std::string& p) { return files::MakeFolder(p); }
@@ -34,16 +35,29 @@ bool MemoryFiles::FolderExists(const std::string& path) const {
     return folders_.count(FolderOf(path)) != 0;
 }
 
-bool MemoryFiles::Read(const std::string& path, std::string& data) {
+FileResult MemoryFiles::Read(const std::string& path, std::string& data) {
+    if (folders_.count(path)) return FileResult::Failed(kReasonFolderInTheWay);
     auto it = files_.find(path);
-    if (it == files_.end()) return false;
+    if (it == files_.end()) return FileResult::Failed(kReasonNoFile, true);
+    if (unreadable_.count(path)) return FileResult::Failed(kReasonAccessDenied);
     data = it->second;
-    return true;
+    return {};
 }
 
-bool MemoryFiles::Write(const std::string& path, const std::string& data) {
-    if (readOnly_.count(path) || !FolderExists(path)) return false;
+FileResult MemoryFiles::Write(const std::string& path, const std::string& data) {
+    if (folders_.count(path)) return FileResult::Failed(kReasonFolderInTheWay);
+    if (readOnly_.count(path)) return FileResult::Failed(kReasonReadOnly);
+    if (!FolderExists(path)) return FileResult::Failed(kReasonNoFolder, true);
     files_[path] = data;
+    return {};
+}
+
+bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
+    auto it = files_.find(from);
+    if (it == files_.end() || readOnly_.count(to) || !FolderExists(to)) return false;
+    std::string data = std::move(it->second);
+    files_.erase(it);
+    files_[to] = std::move(data);
     return true;
 }
 
@@ -249,8 +263,12 @@ void SimPlatform::DrawScreenFrame(WindowId window, const Rect& rect, ColorWord c
     outlines_.push_back(Outline{window, rect, color});
 }
 
-bool SimPlatform::ReadFile(const std::string& p, std::string& d) { return files_->Read(p, d); }
-bool SimPlatform::WriteFile(const std::string& p, const std::string& d) { return files_->Write(p, d); }
+FileResult SimPlatform::ReadFile(const std::string& p, std::string& d) { return files_->Read(p, d); }
+FileResult SimPlatform::WriteFile(const std::string& p, const std::string& d) { return files_->Write(p, d); }
+bool SimPlatform::RenameFile(const std::string& from, const std::string& to) {
+    return files_->Rename(from, to);
+}
+std::string SimPlatform::TextFromCodePage(const std::string& t) { return files::Utf8FromLatin1(t); }
 bool SimPlatform::AppendText(const std::string& p, const std::string& t) {
     return files_->AppendText(p, t);
 }

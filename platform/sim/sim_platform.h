@@ -25,33 +25,38 @@ namespace tk::sim {
 class FileStore {
 public:
     virtual ~FileStore() = default;
-    virtual bool Read(const std::string& path, std::string& data) = 0;
-    virtual bool Write(const std::string& path, const std::string& data) = 0;
+    virtual FileResult Read(const std::string& path, std::string& data) = 0;
+    virtual FileResult Write(const std::string& path, const std::string& data) = 0;
     virtual bool AppendText(const std::string& path, const std::string& text) = 0;
     virtual bool Remove(const std::string& path) = 0;
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
     virtual bool MakeFolder(const std::string& path) = 0;
 };
 
 class RealFiles : public FileStore {
 public:
-    bool Read(const std::string& path, std::string& data) override;
-    bool Write(const std::string& path, const std::string& data) override;
+    FileResult Read(const std::string& path, std::string& data) override;
+    FileResult Write(const std::string& path, const std::string& data) override;
     bool AppendText(const std::string& path, const std::string& text) override;
     bool Remove(const std::string& path) override;
+    bool Rename(const std::string& from, const std::string& to) override;
     bool MakeFolder(const std::string& path) override;
 };
 
 class MemoryFiles : public FileStore {
 public:
-    bool Read(const std::string& path, std::string& data) override;
-    bool Write(const std::string& path, const std::string& data) override;
+    FileResult Read(const std::string& path, std::string& data) override;
+    FileResult Write(const std::string& path, const std::string& data) override;
     bool AppendText(const std::string& path, const std::string& text) override;
     bool Remove(const std::string& path) override;
+    bool Rename(const std::string& from, const std::string& to) override;
     bool MakeFolder(const std::string& path) override;
 
     // A folder must exist before files can be made in it ("" = root).
     void AddFolder(const std::string& folder) { folders_.insert(folder); }
     void SetReadOnly(const std::string& path, bool readOnly);
+    // A file that is there but cannot be read (access denied).
+    void SetUnreadable(const std::string& path) { unreadable_.insert(path); }
     bool Exists(const std::string& path) const { return files_.count(path) != 0; }
     std::map<std::string, std::string> files_;
 
@@ -59,6 +64,7 @@ private:
     bool FolderExists(const std::string& path) const;
     std::set<std::string> folders_{""};
     std::set<std::string> readOnly_;
+    std::set<std::string> unreadable_;
 };
 
 // Input as a window of the simulated desktop receives it.
@@ -269,8 +275,10 @@ public:
     int WindowDpi(WindowId window) override;
     void DrawScreenFrame(WindowId window, const Rect& rect, ColorWord color) override;
     std::string ProgramPath() override { return programPath_; }
-    bool ReadFile(const std::string& path, std::string& data) override;
-    bool WriteFile(const std::string& path, const std::string& data) override;
+    FileResult ReadFile(const std::string& path, std::string& data) override;
+    FileResult WriteFile(const std::string& path, const std::string& data) override;
+    bool RenameFile(const std::string& from, const std::string& to) override;
+    std::string TextFromCodePage(const std::string& text) override;
     bool AppendText(const std::string& path, const std::string& text) override;
     bool RemoveFile(const std::string& path) override;
     bool MakeFolder(const std::string& path) override;

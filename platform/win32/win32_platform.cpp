@@ -274,15 +274,19 @@ void Win32Platform::DrawScreenFrame(WindowId window, const Rect& r, ColorWord co
 }
 
 std::string Win32Platform::ProgramPath() { return files::ExecutablePath(); }
-bool Win32Platform::ReadFile(const std::string& p, std::string& d) { return files::Read(p, d); }
-bool Win32Platform::WriteFile(const std::string& p, const std::string& d) { return files::Write(p, d); }
+FileResult Win32Platform::ReadFile(const std::string& p, std::string& d) { return files::Read(p, d); }
+FileResult Win32Platform::WriteFile(const std::string& p, const std::string& d) { return files::Write(p, d); }
+bool Win32Platform::RenameFile(const std::string& from, const std::string& to) {
+    return files::Rename(from, to);
+}
+std::string Win32Platform::TextFromCodePage(const std::string& t) { return files::Utf8FromCodePage(t); }
 bool Win32Platform::AppendText(const std::string& p, const std::string& t) {
     return files::AppendText(p, t);
 }
 bool Win32Platform::RemoveFile(const std::string& p) { return files::Remove(p); }
 bool Win32Platform::MakeFolder(const std::string& p) { return files::MakeFolder(p); }
 void Win32Platform::PlaySoundAsync(const std::string& path) {
-    sndPlaySoundW(files::Wide(path).c_str(), SND_ASYNC);
+    sndPlaySoundW(files::Wide(path).c_str(), SND_ASYNC | SND_NODEFAULT);
 }
 uint32_t Win32Platform::TickCount() { return GetTickCount(); }
 

@@ -688,8 +688,10 @@ void X11Platform::DrawScreenFrame(WindowId, const Rect&, ColorWord) {
 // --- files ---
 
 std::string X11Platform::ProgramPath() { return files::ExecutablePath(); }
-bool X11Platform::ReadFile(const std::string& p, std::string& d) { return files::Read(p, d); }
-bool X11Platform::WriteFile(const std::string& p, const std::string& d) { return files::Write(p, d); }
+FileResult X11Platform::ReadFile(const std::string& p, std::string& d) { return files::Read(p, d); }
+FileResult X11Platform::WriteFile(const std::string& p, const std::string& d) { return files::Write(p, d); }
+bool X11Platform::RenameFile(const std::string& from, const std::string& to) { return files::Rename(from, to); }
+std::string X11Platform::TextFromCodePage(const std::string& t) { return files::Utf8FromLatin1(t); }
 bool X11Platform::AppendText(const std::string& p, const std::string& t) { return files::AppendText(p, t); }
 bool X11Platform::RemoveFile(const std::string& p) { return files::Remove(p); }
 bool X11Platform::MakeFolder(const std::string& p) { return files::MakeFolder(p); }

@@ -76,8 +76,10 @@ public:
     void DrawScreenFrame(WindowId window, const Rect& rect, ColorWord color) override;
 
     std::string ProgramPath() override;
-    bool ReadFile(const std::string& path, std::string& data) override;
-    bool WriteFile(const std::string& path, const std::string& data) override;
+    FileResult ReadFile(const std::string& path, std::string& data) override;
+    FileResult WriteFile(const std::string& path, const std::string& data) override;
+    bool RenameFile(const std::string& from, const std::string& to) override;
+    std::string TextFromCodePage(const std::string& text) override;
     bool AppendText(const std::string& path, const std::string& text) override;
     bool RemoveFile(const std::string& path) override;
     bool MakeFolder(const std::string& path) override;

@@ -99,6 +99,8 @@ hostile repeat-too-many 2 -- "$TOOL" find "$WORK/small.bmp" "$WORK/tmpl.bmp" --r
 hostile blank-settings 0 -- "$TOOL" settings --ini "$WORK/blank.ini"
 hostile keys-settings 0 -- "$TOOL" settings --ini "$WORK/keys.ini"
 hostile large-settings 2 -- "$TOOL" settings --ini "$WORK/large.ini"
+mkdir -p "$WORK/folder.ini"
+hostile folder-settings 2 -- "$TOOL" settings --ini "$WORK/folder.ini"
 hostile large-settings-autoplay 2 -- "$TOOL" autoplay --ini "$WORK/large.ini" --games 1
 hostile repeated-keys 2 -- "$TOOL" solve "$WORK/keys.json"
 hostile more-keys 2 -- "$TOOL" solve "$WORK/more-keys.json"

@@ -9,6 +9,7 @@
 #include "app/context.h"
 #include "frontends/windows/resource_ids.h"
 #include "frontends/windows/window_text.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 #include "tests/windows/modal_script.h"
 #include "tests/windows/temp_program_platform.h"
@@ -131,16 +132,48 @@ TEST_F(OptionsDialogTest, OkSavesWhatTheControlsShow) {
     EXPECT_EQ(s.soundFile, "C:\\Sounds\\bell.wav");
 }
 
-TEST_F(OptionsDialogTest, TheSoundFileKeepsTheSettingsFilesCodePage) {
+// A name an older version stored in the code page shows as it was; any
+// name typed or chosen now comes back whole, also outside the code page.
+TEST_F(OptionsDialogTest, TheSoundFileComesBackAsChosen) {
     if (GetACP() != 1252) GTEST_SKIP() << "the system's ANSI code page is not 1252";
     WriteIni("[SOUND]\r\nSoundFile:=C:\\Kl\xE4nge\\caf\xE9.wav\r\n");
     bool ok = Run({Do([&] {
         EXPECT_EQ(WindowText(Item(IDC_OPT_SOUND_FILE)), L"C:\\Kl\u00E4nge\\caf\u00E9.wav");
-        SetDlgItemTextW(dialog, IDC_OPT_SOUND_FILE, L"C:\\Kl\u00E4nge\\d\u00E9j\u00E0.wav");
+        SetDlgItemTextW(dialog, IDC_OPT_SOUND_FILE, L"C:\\J\u00FCrgen\\\u97F3\\d\u00E9j\u00E0.wav");
         PostClick(IDOK);
     })});
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Saved().soundFile, "C:\\Kl\xE4nge\\d\xE9j\xE0.wav");
+    EXPECT_EQ(Saved().soundFile, "C:\\J\xC3\xBCrgen\\\xE9\x9F\xB3\\d\xC3\xA9j\xC3\xA0.wav");
+}
+
+// OK on a file that cannot be written: a message box names the file and
+// the reason, the dialog stays with the user's choices, and nothing on
+// disk or in memory changes.
+TEST_F(OptionsDialogTest, AFileThatCannotBeWrittenIsToldAndTheDialogStays) {
+    const std::string before = "[SPEED]\r\nPlaySpeed:=3\r\n";
+    WriteIni(before);
+    ASSERT_TRUE(SetFileAttributesW(files::Wide(ini).c_str(), FILE_ATTRIBUTE_READONLY));
+    HWND box = nullptr;
+    std::wstring told;
+    bool ok = Run({Do([&] {
+                       MoveSlider(9);
+                       PostClick(IDOK);
+                   }),
+                   test::WaitFor(L"#32770", L"Ticketeer", box), Do([&] {
+                       told = WindowText(GetDlgItem(box, 0xFFFF));
+                       PostMessageW(box, WM_COMMAND, IDOK, 0);
+                   }),
+                   [&] { return test::FindTop(L"#32770", L"Ticketeer") == nullptr; }, Do([&] {
+                       EXPECT_TRUE(IsWindowVisible(dialog));
+                       EXPECT_EQ(SendMessageW(Item(IDC_OPT_SPEED), TBM_GETPOS, 0, 0), 9);
+                       PostClick(IDCANCEL);
+                   })});
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(told, files::Wide("The settings could not be saved to " + ini + ": the file is read-only."));
+    EXPECT_EQ(ctx.settings.playSpeed, 3);
+    EXPECT_FALSE(ctx.play.engineRefresh);
+    SetFileAttributesW(files::Wide(ini).c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(IniBytes(), before);
 }
 
 TEST_F(OptionsDialogTest, DefaultShowsTheDefaultsAndCancelKeepsTheFile) {
