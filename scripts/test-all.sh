@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine and runs the whole test suite: the native build
 # (with AddressSanitizer and UBSan), one game of the Linux edition against
-# the game's web page in Chromium (scripts/browser-e2e.sh), 15 seconds of
+# the game's web page in Chromium (scripts/browser-e2e.sh), and one more at
+# display scaling 150 % and default zoom 110 %, 15 seconds of
 # each fuzz target, the ThreadSanitizer run of the threaded tests, the
 # Windows build's tests under Wine, the real program against the game
 # window under Wine (scripts/windows-e2e.sh), a short AutoPlay soak (one
@@ -21,6 +22,11 @@ ctest --preset native
 
 echo "== the Linux edition against the game's web page in Chromium: one game"
 ./scripts/browser-e2e.sh --games 1
+
+# A user's own screen: display scaling 150 % and a default page zoom of
+# 110 %, on a larger screen; the program steps the zoom to 1:1 first.
+echo "== the same at display scaling 150 % and default zoom 110 %: one game"
+./scripts/browser-e2e.sh --games 1 --scale 150 --default-zoom 110
 
 echo "== fuzz targets: 15 seconds each"
 ./scripts/fuzz.sh 15
