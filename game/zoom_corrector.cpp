@@ -12,6 +12,10 @@ namespace {
 // Chromium shows a zoom bubble for about a second after each change, and
 // the page is laid out again: measure after that.
 constexpr uint32_t kSettleMs = 1500;
+// A round of every candidate scale that saw nothing (the window shows
+// something else, or the site between games) is followed by a rest: the
+// search costs tens of milliseconds a scale.
+constexpr uint32_t kRestMs = 10000;
 // Measurements closer than this ratio are the same scale.
 constexpr double kSameScale = 1.03;
 
@@ -50,6 +54,7 @@ std::string ZoomCorrector::ScaleLine(double effective) const {
 }
 
 void ZoomCorrector::ZoomChanged() {
+    resting_ = false;
     settling_ = true;
     settleFrom_ = platform_.TickCount();
     finder_.Stop();
@@ -69,15 +74,28 @@ bool ZoomCorrector::Search(const PixelSource& pixels, WindowId window, const Rec
         if (platform_.TickCount() - settleFrom_ < kSettleMs) return false;
         settling_ = false;
     }
+    if (resting_) {
+        if (platform_.TickCount() - restFrom_ < kRestMs) return false;
+        resting_ = false;
+    }
     if (!finder_.Running()) {
         std::vector<double> scales = CandidateScales(steps_, display_);
         // The scale last seen is looked at first: while nothing changes,
         // one search a call finds it again.
         if (seen_.scale != 1) scales.insert(scales.begin(), seen_.scale);
+        roundLeft_ = int(scales.size());
         finder_.Start(std::move(scales));
     }
     ScaledSighting seen;
-    if (!finder_.Step(pixels, window, area, kScalesPerCall, seen)) return false;
+    if (!finder_.Step(pixels, window, area, kScalesPerCall, seen)) {
+        roundLeft_ -= kScalesPerCall;
+        if (roundLeft_ <= 0) {
+            finder_.Stop();
+            resting_ = true;
+            restFrom_ = platform_.TickCount();
+        }
+        return false;
+    }
     if (!Same(seen.scale, seen_.scale)) finder_.Stop();  // start again from the new scale
     seen_ = seen;
     pending_ = true;

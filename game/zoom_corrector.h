@@ -1,6 +1,6 @@
 // Bringing a game shown at another scale back to one screen pixel per
 // page pixel with the browser's own zoom keys: it measures the scale the
-// game is shown at (a few scales a call, only while the game is not found
+// game is shown at (one scale a call, only while the game is not found
 // at 1:1), presses one zoom step toward 1:1 when the locator lets it, and
 // measures again once the browser has settled, until the game is found at
 // 1:1 or a step takes it past. When no zoom level of the
@@ -47,7 +47,7 @@ public:
     double Scale() const { return seen_.scale == 1 ? 0 : seen_.scale; }
     const ScaledSighting& Sighting() const { return seen_; }
     // How many scales a call searches while the game is not found.
-    static constexpr int kScalesPerCall = 3;
+    static constexpr int kScalesPerCall = 1;
 
 private:
     void Note(const std::string& text) const {
@@ -73,6 +73,9 @@ private:
     double logged_ = 0;          // the scale last written to the logs
     uint32_t settleFrom_ = 0;    // when the zoom last changed
     bool settling_ = false;
+    int roundLeft_ = 0;          // scales of this round not yet searched
+    bool resting_ = false;       // after a round that saw nothing
+    uint32_t restFrom_ = 0;
     std::string advice_;
 };
 

@@ -1,0 +1,79 @@
+// What looking for the game at other scales costs a monitoring tick: the
+// markers searched for at one scale, and one call of the scaled search as
+// the locator makes it (the whole window), on a 150 % display
+// whose browser shows the site's page between games (nothing found: the
+// most a tick pays while the game is away) and the game's play screen.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/browser_zoom.h"
+#include "game/scale_finder.h"
+#include "game/zoom_corrector.h"
+#include "imaging/capture.h"
+#include "platform/sim/sim_platform.h"
+#include "sim/desktop/browser.h"
+#include "sim/desktop/game_in_browser.h"
+#include "sim/game/lotto_game.h"
+
+namespace tk {
+namespace {
+
+using simdesk::BrowserKind;
+using simgame::LottoScreen;
+
+constexpr int kDisplay = 150;
+
+// The game's window on a 150 % display at zoom 100 %, as a snapshot.
+struct ScaledWindow {
+    sim::SimPlatform desktop{1920, 1280};
+    simgame::LottoGame game{7};
+    simdesk::SimBrowser browser{desktop, BrowserKind::kChrome,
+                                simdesk::OuterRectForPage(BrowserKind::kChrome, 20, 10, 1273, 901)};
+    simdesk::GameInBrowser shown{desktop, browser, game, 7};
+    Bitmap shot;
+
+    explicit ScaledWindow(LottoScreen screen) {
+        desktop.SetPrimaryScale(kDisplay);
+        game.JumpTo(screen);
+        RefreshStoredCapture(desktop, browser.Window(), shot);
+    }
+    Rect Whole() const { return Rect{0, 0, shot.Width() - 2, shot.Height() - 2}; }
+};
+
+void BM_MarkersAtOneScale(benchmark::State& state) {
+    ScaledWindow w(LottoScreen(state.range(0)));
+    PixelSource pixels{w.desktop, w.shot};
+    for (auto _ : state) {
+        ScaledSighting seen;
+        benchmark::DoNotOptimize(ScaleFinder::FindAt(pixels, w.browser.Window(), w.Whole(), 1.0, seen));
+    }
+}
+
+// One tick's share, going round the candidates.
+void BM_ScaledSearchCall(benchmark::State& state) {
+    ScaledWindow w(LottoScreen(state.range(0)));
+    PixelSource pixels{w.desktop, w.shot};
+    const std::vector<double> scales = CandidateScales(ZoomStepsOf(ZoomFamily::kChromium), kDisplay / 100.0);
+    ScaleFinder finder;
+    finder.Start(scales);
+    for (auto _ : state) {
+        ScaledSighting seen;
+        if (finder.Step(pixels, w.browser.Window(), w.Whole(), ZoomCorrector::kScalesPerCall, seen))
+            finder.Start(scales);
+    }
+    state.counters["scales"] = double(scales.size());
+}
+
+BENCHMARK(BM_MarkersAtOneScale)
+    ->Arg(int(LottoScreen::kSiteInterstitial))
+    ->Arg(int(LottoScreen::kPlay))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledSearchCall)
+    ->Arg(int(LottoScreen::kSiteInterstitial))
+    ->Arg(int(LottoScreen::kPlay))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tk
