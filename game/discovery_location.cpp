@@ -100,6 +100,7 @@ bool GameLocator::FindGame() {
     ++missesAtOne_;
     // Once every region was searched at 1:1 in vain, a browser's page may
     // be shown at another scale: one scale a call, over the whole window.
+    if (kind && missesAtOne_ >= kRegionsPerRound) zoom_.DisplayIs(p.WindowDpi(gameWindow_) / 96.0);
     if (kind && missesAtOne_ >= kRegionsPerRound &&
         zoom_.Search(Pixels(), gameWindow_, Rect{0, 0, w - 1, HeightOf(d.currentRect) - 1})) {
         gameOrigin_ = Point{0, 0};

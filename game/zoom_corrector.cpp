@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/browser_zoom.h"
 #include "game/zoom_plan.h"
 
 namespace tk {
@@ -31,6 +32,13 @@ void ZoomCorrector::Adopt(std::span<const double> steps, double display) {
     display_ = display;
     logged_ = 0;
     settling_ = false;
+    Forget();
+}
+
+void ZoomCorrector::DisplayIs(double display) {
+    if (display == display_) return;
+    display_ = display;
+    logged_ = 0;
     Forget();
 }
 
@@ -106,6 +114,16 @@ bool ZoomCorrector::Search(const PixelSource& pixels, WindowId window, const Rec
     return true;
 }
 
+// What to tell the user when the presses went past 1:1.
+std::string ZoomCorrector::PastOneToOneAdvice(double effective) const {
+    if (steps_.empty()) return AdviceGameAt(effective);
+    if (display_ <= 0) return AdviceNoZoomFits(steps_, effective);
+    // A display scale some level fits, and still past 1:1: the browser's
+    // levels are not the ones expected; the user can set the zoom.
+    if (ExactZoomStep(steps_, 1 / display_) >= 0) return AdviceGameAt(effective, 1 / display_);
+    return AdviceDisplayScale(steps_, display_);
+}
+
 void ZoomCorrector::Advise(std::string text) {
     if (text != advice_) Note("zoom: " + text);
     advice_ = std::move(text);
@@ -129,7 +147,7 @@ bool ZoomCorrector::Correct(bool mayPress) {
     if (beforePress_ > 0) {
         // The measurement after a press: past 1:1 means no level fits (a
         // press that changed nothing is caught by the bound below).
-        if ((s > 1) != (beforePress_ > 1)) {
+        if ((s > 1) != (beforePress_ > 1) && !AtOneToOne(s)) {
             // Just past 1:1 may be 1:1 measured roughly: once, the search
             // at 1:1 decides; measured there again, no level fits.
             if (std::fabs(std::log(s)) < kNearOne && !doubted_) {
@@ -137,8 +155,7 @@ bool ZoomCorrector::Correct(bool mayPress) {
                 pending_ = false;
                 return false;
             }
-            Advise(display_ > 0 || steps_.empty() ? AdviceDisplayScale(steps_, display_ > 0 ? display_ : s)
-                                                  : AdviceNoZoomFits(steps_, s));
+            Advise(PastOneToOneAdvice(s));
             pending_ = false;
             return false;
         }

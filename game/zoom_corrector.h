@@ -30,6 +30,10 @@ public:
     // A newly adopted browser window: its zoom levels (none: it can only
     // be reset) and display scale (0 when the platform cannot tell).
     void Adopt(std::span<const double> steps, double display);
+    // The window's display scale as the platform tells it now (0: not
+    // known): a change (the user changed the display scaling, or moved the
+    // window to another monitor) starts the measuring again.
+    void DisplayIs(double display);
     // The browser's zoom was reset or changed: measure once it settled.
     void ZoomChanged();
     // The game was found at 1:1.
@@ -54,6 +58,7 @@ private:
         if (onNote_) onNote_(text);
     }
     void Advise(std::string text);
+    std::string PastOneToOneAdvice(double effective) const;
     // Forgets what was measured, pressed and advised.
     void Forget();
     std::string ScaleLine(double effective) const;

@@ -16,11 +16,13 @@ constexpr int kDisplayScales[] = {100, 125, 150, 175, 200, 225, 250, 300};
 
 }  // namespace
 
+bool AtOneToOne(double effective) { return std::fabs(effective - 1) < kAtOne; }
+
 int PercentOf(double factor) { return int(std::lround(factor * 100)); }
 
-std::string AdviceGameAt(double effective) {
+std::string AdviceGameAt(double effective, double zoom) {
     char text[80];
-    std::snprintf(text, sizeof text, "Game at %d%%: set browser zoom to 100%%", PercentOf(effective));
+    std::snprintf(text, sizeof text, "Game at %d%%: set browser zoom to %d%%", PercentOf(effective), PercentOf(zoom));
     return text;
 }
 
@@ -54,7 +56,7 @@ std::string AdviceNoZoomFits(std::span<const double> steps, double effective) {
 
 ZoomPlan PlanZoom(std::span<const double> steps, double display, double effective) {
     ZoomPlan plan;
-    if (std::fabs(effective - 1) < kAtOne) return plan;
+    if (AtOneToOne(effective)) return plan;
     if (steps.empty()) {
         plan.action = ZoomPlan::Action::kAdvise;
         plan.advice = AdviceGameAt(effective);

@@ -33,11 +33,16 @@ struct ZoomPlan {
 // effective: the scale the game was measured at.
 ZoomPlan PlanZoom(std::span<const double> steps, double display, double effective);
 
-// The status texts when no zoom fits.
-std::string AdviceGameAt(double effective);
+// The status texts when no zoom fits. zoom: the browser zoom that shows
+// the page at 1:1 (1 unless the display's scale is known).
+std::string AdviceGameAt(double effective, double zoom = 1);
 std::string AdviceDisplayScale(std::span<const double> steps, double display);
 // When the display's scale is not known and no zoom level reaches 1:1.
 std::string AdviceNoZoomFits(std::span<const double> steps, double effective);
+
+// A measured scale this close to 1 is 1:1: a measurement is good to about
+// a per cent, the nearest zoom levels are 10 % apart.
+bool AtOneToOne(double effective);
 
 // Whole per cent, for the texts and logs (117 for 7/6).
 int PercentOf(double factor);

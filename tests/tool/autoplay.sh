@@ -60,6 +60,12 @@ CASES
 grep -q ' status 0: Display scaling 175%: use 100%, 125%, 150%, 200% or 300%$' "$dir/unfit.txt" ||
     fail "--scale 175: no advice ($(grep 'status 0' "$dir/unfit.txt" | tail -n 2))"
 grep -q '^summary: games=0 gameovers=0 clicks=0 ' "$dir/unfit.txt" || fail "--scale 175: $(grep '^summary' "$dir/unfit.txt")"
+# The display scaling changed to one no level fits while the program
+# monitors: the advice names the new scaling, not the one the window had
+# when it was found.
+"$tool" autoplay --games 1 --seed 9 --rescale 175 > "$dir/unfit2.txt" 2>&1
+grep -q ' status 0: Display scaling 175%: use 100%, 125%, 150%, 200% or 300%$' "$dir/unfit2.txt" ||
+    fail "--rescale 175: no advice ($(grep 'status 0' "$dir/unfit2.txt" | tail -n 2))"
 
 # Settings from a file: play again off stops AutoPlay at the first game over.
 printf '[AUTO-PLAY]\r\nAlwaysPlayAgain:=0\r\nPlayTime:=6\r\n[SPEED]\r\nPlaySpeed:=1\r\n' > "$dir/Norvane.ini"
