@@ -7,7 +7,7 @@
 # of monitoring, presses AutoPlay and waits for N game-over screens.
 #
 #   scripts/windows-e2e.sh [--games N] [--minutes M] [--interfere] [--shots DIR] [--seed S]
-#                          [--dpi D] [--default-zoom P]
+#                          [--dpi D] [--default-zoom P] [--screen WxH]
 #
 # --games N      game-over screens to reach (default 1)
 # --minutes M    longest wait for them, and for the one after the
@@ -26,6 +26,8 @@
 #                browser's zoom keys
 # --default-zoom P  the browser's default zoom, where Ctrl+0 leads
 #                (default 100)
+# --screen WxH   the virtual display's size (default 1280x1024; a page at
+#                125 % x 125 % does not fit it before it is corrected)
 #
 # Prints
 #   summary: games=N gameovers=N clicks=N stray=N outside=N misreads=- real=S.SSs
@@ -49,9 +51,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
-games=1 minutes=10 interfere=0 shots="" seed=5 dpi=96 default_zoom=100
+games=1 minutes=10 interfere=0 shots="" seed=5 dpi=96 default_zoom=100 screen=1280x1024
 usage() {
-  echo "usage: $0 [--games N] [--minutes M] [--interfere] [--shots DIR] [--seed S] [--dpi D] [--default-zoom P]" >&2
+  echo "usage: $0 [--games N] [--minutes M] [--interfere] [--shots DIR] [--seed S] [--dpi D] [--default-zoom P] [--screen WxH]" >&2
   exit 2
 }
 while [ $# -gt 0 ]; do
@@ -63,12 +65,14 @@ while [ $# -gt 0 ]; do
     --interfere) interfere=1; shift ;;
     --dpi) [ $# -ge 2 ] || usage; dpi="$2"; shift 2 ;;
     --default-zoom) [ $# -ge 2 ] || usage; default_zoom="$2"; shift 2 ;;
+    --screen) [ $# -ge 2 ] || usage; screen="$2"; shift 2 ;;
     *) usage ;;
   esac
 done
 for n in "$games" "$minutes" "$seed" "$dpi" "$default_zoom"; do [[ "$n" =~ ^[0-9]+$ ]] || usage; done
 [ "$dpi" -ge 96 ] && [ "$dpi" -le 288 ] && [ "$default_zoom" -ge 25 ] && [ "$default_zoom" -le 500 ] || usage
 [ "$games" -ge 1 ] && [ "$minutes" -ge 1 ] || usage
+[[ "$screen" =~ ^[0-9]{3,4}x[0-9]{3,4}$ ]] || usage
 build="$(cd "${TK_BUILD_DIR:-$here/build/win64}" && pwd)"
 for f in Ticketeer.exe ticketeer-game.exe ticketeer-desk-witness.exe; do
   [ -f "$build/$f" ] || { echo "missing $build/$f" >&2; exit 2; }
@@ -80,12 +84,13 @@ if [ -z "${TK_E2E_INSIDE:-}" ]; then
   prefix="$(mktemp -d /tmp/tk-e2e-wine.XXXXXX)"
   trap 'rm -rf "$prefix"' EXIT
   trap 'exit 143' TERM INT
-  args=(--games "$games" --minutes "$minutes" --seed "$seed" --dpi "$dpi" --default-zoom "$default_zoom")
+  args=(--games "$games" --minutes "$minutes" --seed "$seed" --dpi "$dpi" --default-zoom "$default_zoom"
+        --screen "$screen")
   [ "$interfere" = 1 ] && args+=(--interfere)
   [ -n "$shots" ] && args+=(--shots "$shots")
   rc=0
   TK_E2E_INSIDE=1 TK_E2E_START="$(date +%s.%N)" TK_BUILD_DIR="$build" WINEPREFIX="$prefix" \
-    "$here/scripts/with-wine-display.sh" "$0" "${args[@]}" || rc=$?
+    TK_SCREEN="${screen}x24" "$here/scripts/with-wine-display.sh" "$0" "${args[@]}" || rc=$?
   exit "$rc"
 fi
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY" >&2; exit 2; }
@@ -248,6 +253,14 @@ finish() {
 if [ "$dpi" != 96 ]; then
   "$here/scripts/wine-run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
     fail "could not set the screen's DPI to $dpi"
+  # Wine's session keeps the DPI it started with: a window made after the
+  # change would be sized at one DPI and measured from other processes at
+  # another (a size asked of another process's window comes out 96/DPI of
+  # it). A new session starts with the new DPI everywhere.
+  wineserver -k >/dev/null 2>&1 || true
+  timeout 10 wineserver -w >/dev/null 2>&1 || true
+  wineserver -p 2>/dev/null || true
+  "$here/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
 fi
 # The zoom that shows the page at one screen pixel per page pixel.
 one_to_one=$(awk -v d="$dpi" 'BEGIN { printf "%d", 9600 / d + 0.5 }')

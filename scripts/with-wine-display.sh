@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with a virtual X display and a ready Wine: starts Xvfb on
 # a free display, makes (or reuses) a Wine prefix, keeps a wineserver
-# running for the command, and stops both afterwards.
+# running for the command, and stops both afterwards. TK_SCREEN sets the
+# display's size and depth (default 1280x1024x24).
 set -euo pipefail
 
 export WINEPREFIX="${WINEPREFIX:-${HOME}/.wine-ticketeer}"
@@ -15,7 +16,7 @@ for n in $(seq 90 130); do
 done
 [ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
 
-Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":${display}" -screen 0 "${TK_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":${display}"
 cleanup() {
