@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks every #include "..." of the source tree against the floor table in
-# the README (the rows between the "layers:begin" and "layers:end" marks):
+# docs/architecture.md (the rows between the "layers:begin" and
+# "layers:end" marks):
 # a file may include its own folder and the folders its row names, nothing
 # else. A folder is governed by the longest row that is a prefix of it; a
 # folder with no row fails, so a new folder needs a row before it builds on
@@ -13,10 +14,15 @@ set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 
-table=$(awk '/<!-- layers:begin -->/{on=1; next} /<!-- layers:end -->/{on=0} on' README.md |
+table_file=docs/architecture.md
+if [ ! -f "$table_file" ]; then
+  echo "check-layers: $table_file is missing: it holds the floor table this check reads" >&2
+  exit 2
+fi
+table=$(awk '/<!-- layers:begin -->/{on=1; next} /<!-- layers:end -->/{on=0} on' "$table_file" |
         grep '^| `' || true)
 if [ -z "$table" ]; then
-  echo "check-layers: no floor table between the layers marks in README.md" >&2
+  echo "check-layers: no floor table between the layers marks in $table_file" >&2
   exit 2
 fi
 
