@@ -86,7 +86,7 @@ bool GameLocator::FindGame() {
     pageIcon_ = d.sideBarPoint;
     if (!sizedInPlay && SearchMarkers(area)) {
         missesAtOne_ = 0;
-        zoom_.FoundAtOne();
+        if (zoom_.FoundAtOne()) zoomCorrected_ = gameWindow_;
         // In a window wider than the game the side bar is not at the
         // window's edge: where it is tells how to size the window.
         if (!d.sideBarSeen && kind && kind->page == BrowserKindInfo::Page::kInWindow)
@@ -124,8 +124,12 @@ bool GameLocator::PrepareBrowser(const BrowserKindInfo* kind) {
     const bool inFront = p.GetForegroundWindow() == gameWindow_;
     const bool settled = p.TickCount() - d.newWindowTick >= kZoomResetDelayMs;
     if (play_.newWindowSettling && inFront && settled && !play_.autoPlay) {
-        ResetZoom(kind);
-        return false;
+        if (gameWindow_ == zoomCorrected_) {
+            play_.newWindowSettling = false;
+        } else {
+            ResetZoom(kind);
+            return false;
+        }
     }
     const bool mayPress = kind && inFront && settled && !play_.autoPlay && !play_.newWindowSettling;
     if (zoom_.Correct(mayPress)) return false;

@@ -137,6 +137,10 @@ private:
     WindowId page_ = kNoWindow;
     std::function<void()> onLocated_;
     ZoomCorrector zoom_;
+    // The window whose zoom the corrector's presses brought to 1:1: Ctrl+0
+    // would undo them (it goes to the user's default zoom), so it is not
+    // sent when that window is adopted again (after it was minimised).
+    WindowId zoomCorrected_ = kNoWindow;
     int missesAtOne_ = 0;  // calls since the game was last found at 1:1
     // Where the last call saw the home icon anywhere across the window
     // (the side bar's place when it was seen there), for sizing.

@@ -69,12 +69,14 @@ void ZoomCorrector::ZoomChanged() {
     pending_ = false;
 }
 
-void ZoomCorrector::FoundAtOne() {
+bool ZoomCorrector::FoundAtOne() {
     if (logged_ != 0 && logged_ != 1) {
         Note(ScaleLine(1));
         logged_ = 1;
     }
+    const bool pressed = presses_ > 0;
     Forget();
+    return pressed;
 }
 
 bool ZoomCorrector::Search(const PixelSource& pixels, WindowId window, const Rect& area) {

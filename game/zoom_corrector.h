@@ -36,8 +36,9 @@ public:
     void DisplayIs(double display);
     // The browser's zoom was reset or changed: measure once it settled.
     void ZoomChanged();
-    // The game was found at 1:1.
-    void FoundAtOne();
+    // The game was found at 1:1; true when it got there by this
+    // corrector's presses.
+    bool FoundAtOne();
     // The game was not found at 1:1 in this call: look at a few more
     // scales in the area of the snapshot. True when it is seen at one.
     bool Search(const PixelSource& pixels, WindowId window, const Rect& area);

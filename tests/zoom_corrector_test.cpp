@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/context.h"
 #include "core/browser_zoom.h"
 #include "game/zoom_corrector.h"
 #include "imaging/capture.h"
+#include "platform/platform_codes.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/desktop/browser.h"
 #include "sim/desktop/game_in_browser.h"
@@ -119,6 +121,46 @@ TEST(ZoomCorrector, PressesNothingMoreOnceNoLevelFits) {
     }
     EXPECT_EQ(loop.browser.ZoomSteps(), steps);
     EXPECT_EQ(loop.browser.ZoomFactor(), zoom);
+}
+
+// The whole locator: a Chrome window on a 150 % display whose zoom it
+// stepped to 2/3 is left for another browser window and adopted again (as
+// when it was minimised and the other came to the front). It gets no
+// Ctrl+0, which would undo the steps (it goes to the default zoom), so the
+// game is found at once, however soon AutoPlay is pressed.
+TEST(ZoomCorrector, AWindowWhoseZoomWasSteppedIsNotResetWhenAdoptedAgain) {
+    sim::SimPlatform desk{1920, 1280};
+    simgame::LottoGame game{7};
+    simdesk::SimBrowser browser{desk, BrowserKind::kChrome, PageFor(BrowserKind::kChrome, 1.5)};
+    simdesk::GameInBrowser shown{desk, browser, game, 7};
+    Context ctx{desk};
+    GameScreen screen{ctx.ScreenDeps()};
+    desk.SetPrimaryScale(150);
+    game.JumpTo(simgame::LottoScreen::kPyramid);
+    desk.SetForegroundWindow(browser.Window());
+    const auto findFor = [&](int ms) {
+        bool found = false;
+        for (int t = 0; t < ms; t += 500) {
+            desk.RunFor(500);
+            found = screen.FindGame();
+        }
+        return found;
+    };
+    ASSERT_TRUE(findFor(90000));
+    ASSERT_NEAR(browser.ZoomFactor(), 2.0 / 3, 0.005);
+    const int resets = browser.ZoomResets();
+
+    simdesk::SimBrowser other{desk, BrowserKind::kInternetExplorer, Rect{100, 100, 1000, 800}};
+    desk.ShowWindow(browser.Window(), kShowMinimize);
+    desk.SetForegroundWindow(other.Window());
+    findFor(4000);
+    ASSERT_EQ(screen.Locator().GameWindow(), other.Window());
+    desk.ShowWindow(browser.Window(), kShowRestore);
+    desk.SetForegroundWindow(browser.Window());
+    EXPECT_TRUE(findFor(6000));
+    EXPECT_EQ(screen.Locator().GameWindow(), browser.Window());
+    EXPECT_EQ(browser.ZoomResets(), resets);
+    EXPECT_NEAR(browser.ZoomFactor(), 2.0 / 3, 0.005);
 }
 
 }  // namespace
