@@ -5,7 +5,7 @@
 # display scaling 150 % and default zoom 110 %, 15 seconds of
 # each fuzz target, the ThreadSanitizer run of the threaded tests, the
 # Windows build's tests under Wine, the real program against the game
-# window under Wine (scripts/windows-e2e.sh), a short AutoPlay soak (one
+# window under Wine at 120 dpi (scripts/windows-e2e.sh), a short AutoPlay soak (one
 # virtual hour over three seeds, optimised build; scripts/soak.sh with
 # more hours runs the long one), then one virtual hour of AutoPlay with
 # the user in the way (--faults). Every build treats a compiler warning
@@ -45,9 +45,11 @@ cmake --build --preset win64
 ./scripts/with-wine-display.sh ctest --preset win64 --repeat until-pass:2
 
 # One game of AutoPlay, then the user in the way: covered, minimised,
-# moved, the button held.
-echo "== Ticketeer.exe against ticketeer-game under Wine: AutoPlay with interference"
-./scripts/windows-e2e.sh --games 1 --interfere
+# moved, the button held; on a screen at 120 dpi (display scaling 125 %)
+# with the browser's default zoom at 125 %, so that Ticketeer first steps
+# the zoom to 80 %.
+echo "== Ticketeer.exe against ticketeer-game under Wine at 120 dpi: AutoPlay with interference"
+./scripts/windows-e2e.sh --games 1 --interfere --dpi 120 --default-zoom 125 --screen 1920x1280
 
 echo "== AutoPlay soak: 1 virtual hour at play speed 1 over three seeds"
 cmake --preset bench -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
