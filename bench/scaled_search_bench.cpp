@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "app/context.h"
+#include "app/play_controller.h"
 #include "core/browser_zoom.h"
 #include "game/scale_finder.h"
 #include "game/zoom_corrector.h"
@@ -66,6 +68,30 @@ void BM_ScaledSearchCall(benchmark::State& state) {
     state.counters["scales"] = double(scales.size());
 }
 
+// What a monitoring tick pays for finding the game while it is away (the
+// site's page between games in a Chrome window at 1:1): the search at 1:1
+// every tick, and after six misses the scaled search, one scale a tick
+// until every scale was tried, then a rest of ten seconds. A tick every
+// 500 ms of virtual time; the mean over enough ticks for several rounds.
+void BM_FindGameTickWhileAway(benchmark::State& state) {
+    sim::SimPlatform desktop{1920, 1280};
+    simgame::LottoGame game{7};
+    simdesk::SimBrowser browser{desktop, BrowserKind::kChrome,
+                                simdesk::OuterRectForPage(BrowserKind::kChrome, 20, 10, 1273, 901)};
+    simdesk::GameInBrowser shown{desktop, browser, game, 7};
+    desktop.SetPrimaryScale(state.range(0));
+    game.JumpTo(LottoScreen::kSiteInterstitial);
+    desktop.SetForegroundWindow(browser.Window());
+    Context ctx{desktop};
+    GameScreen screen{ctx.ScreenDeps()};
+    for (auto _ : state) {
+        state.PauseTiming();
+        desktop.RunFor(kMonitorIntervalMs);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(screen.FindGame());
+    }
+}
+
 BENCHMARK(BM_MarkersAtOneScale)
     ->Arg(int(LottoScreen::kSiteInterstitial))
     ->Arg(int(LottoScreen::kPlay))
@@ -74,6 +100,8 @@ BENCHMARK(BM_ScaledSearchCall)
     ->Arg(int(LottoScreen::kSiteInterstitial))
     ->Arg(int(LottoScreen::kPlay))
     ->Unit(benchmark::kMillisecond);
+// The display's scale (the window's, which the platform tells).
+BENCHMARK(BM_FindGameTickWhileAway)->Arg(100)->Arg(150)->Iterations(320)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tk
