@@ -13,6 +13,7 @@
 #include "sim/desktop/game_in_browser.h"
 #include "sim/game/lotto_game.h"
 #include "sim/game/lotto_truth.h"
+#include "version.h"
 
 namespace tk::headless {
 
@@ -254,7 +255,7 @@ AutoPlayReport AutoPlaySession::Run() {
     };
 
     // The program's window and its start-up.
-    p.mainWindow = desk.NewWindow(sim::SimWindowSpec{"#32770", "Ticketeer 2.2 - Pogo version", kMainWindowRect});
+    p.mainWindow = desk.NewWindow(sim::SimWindowSpec{"#32770", TK_CAPTION, kMainWindowRect});
     p.autoPlayButton = desk.NewWindow(
         sim::SimWindowSpec{"Button", "AutoPlay", kAutoPlayButtonRect, p.mainWindow, kStyleVisible});
     p.host.autoPlayButton = p.autoPlayButton;

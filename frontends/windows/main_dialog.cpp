@@ -70,7 +70,10 @@ long PrivateMemoryKB() {
 
 }  // namespace
 
-MainDialog::MainDialog() { activateMessage_ = RegisterWindowMessageW(kActivateMessageName); }
+MainDialog::MainDialog() {
+    activateMessage_ = RegisterWindowMessageW(kActivateMessageName);
+    firstCopyMessage_ = RegisterWindowMessageW(kFirstCopyMessageName);
+}
 
 MainDialog::~MainDialog() {
     if (window_) {
@@ -174,6 +177,10 @@ INT_PTR MainDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         if (message == activateMessage_ && activateMessage_ != 0) {
             RestoreFromTray(true);
+            return TRUE;
+        }
+        if (message == firstCopyMessage_ && firstCopyMessage_ != 0) {
+            SetWindowLongPtrW(window_, DWLP_MSGRESULT, kFirstCopyAnswer);
             return TRUE;
         }
         return FALSE;
