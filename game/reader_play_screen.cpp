@@ -1,8 +1,8 @@
 #include "game/screen_reader.h"
-#include "game/reader_picture_filter.h"
 #include "game/screen_layout.h"
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
+#include "imaging/picture_filter.h"
 #include "imaging/template_search.h"
 
 namespace tk {
