@@ -57,7 +57,9 @@ public:
     const DetectorRectTable& DetectorRects() const { return detectorRects_; }
 
     // The play screen's number readers. A reading of pixels read before
-    // (same area, unchanged) is answered from the record of readings.
+    // (same area, unchanged) is answered from the record of readings. A
+    // cell or goal showing the wild symbol reads as kWild.
+    static constexpr int kWild = 99;
     int ReadBallNumber(const Rect& r);
     int ReadCellDigit(const Rect& r, bool checkRed);
     // The next readings look at the pixels afresh.
