@@ -41,6 +41,7 @@ public:
         files_->SetUnreadable(path);
         return "";
     }
+    std::string EdgeCopyFault() const { return ""; }
     void Settle() {}
 
 private:

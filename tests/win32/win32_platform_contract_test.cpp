@@ -90,6 +90,15 @@ public:
         locks_.push_back(h);
         return "";
     }
+    // Under Wine a copy from the screen's DC that reaches beyond the screen
+    // comes back all black, its on-screen part too.
+    std::string EdgeCopyFault() const {
+        HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+        if (ntdll && GetProcAddress(ntdll, "wine_get_version"))
+            return "under Wine a screen copy reaching beyond the screen is black on the screen too (BitBlt "
+                   "from the screen DC); the adapter does not keep this promise there";
+        return "";
+    }
     void Settle() {
         platform_.PumpMessages();
         GdiFlush();

@@ -68,6 +68,7 @@ public:
         if (geteuid() == 0) return "running as root, who reads every file: no file here is unreadable";
         return chmod(path.c_str(), 0) == 0 ? "" : "chmod failed";
     }
+    std::string EdgeCopyFault() const { return ""; }
     void Settle() {
         XSync(display_, False);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
