@@ -1,3 +1,5 @@
+// Where each detector looks: the detector rectangles placed for the
+// located game area.
 #include "game/screen_reader.h"
 #include "game/screen_layout.h"
 

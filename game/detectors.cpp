@@ -1,3 +1,5 @@
+// The element detectors: one screen-state position's character from the
+// pixels of its detector rectangle.
 #include "game/screen_reader.h"
 #include "game/screen_layout.h"
 #include "game/screen_state_position.h"

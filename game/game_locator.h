@@ -3,8 +3,8 @@
 // (zoom reset, zoom steps back to 1:1, the window sized for the game) and
 // refreshes the stored snapshot of the window the readers work on.
 //
-// Window choice is in discovery_window.cpp, the rest in
-// discovery_location.cpp.
+// Window choice is in game_locator_window.cpp, the rest in
+// game_locator_location.cpp.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The play screen's numbers: ball numbers, card digits and goals read by the
+// recogniser, the wild symbol told by its stroke.
 #include <algorithm>
 #include <string>
 
@@ -8,8 +10,6 @@
 namespace tk {
 
 namespace {
-
-constexpr int kWild = 99;
 
 // Light numbers of the drawn-number circles.
 constexpr int kBallFont = 2002;

@@ -1,3 +1,5 @@
+// The pick lists: every instance of a picture in the box rows and the pick
+// panels, in reading order.
 #include <algorithm>
 
 #include "game/screen_reader.h"

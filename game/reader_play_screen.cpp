@@ -1,15 +1,15 @@
+// The play screen's readers: the drawn balls, the card cells and the goals,
+// as records with their values, daubs and click points.
 #include "game/screen_reader.h"
-#include "game/reader_picture_filter.h"
 #include "game/screen_layout.h"
 #include "imaging/capture.h"
 #include "imaging/color_tests.h"
+#include "imaging/picture_filter.h"
 #include "imaging/template_search.h"
 
 namespace tk {
 
 namespace {
-
-constexpr int kWild = 99;
 
 // A card cell or goal number as read: blank cells are marked when they
 // show the daub colour.
@@ -21,7 +21,7 @@ mainType BoardRecord(const PixelSource& source, WindowId window, const Rect& r, 
     if (value == 0)
         m.marked = CountColor(source, window, Rgb(kDaubRed), r.left, r.top, r.right, r.bottom,
                               kDaubTolerance) != 0;
-    else if (value == kWild)
+    else if (value == ScreenReader::kWild)
         m.wild = true;
     else
         m.number = value;

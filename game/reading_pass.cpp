@@ -1,3 +1,5 @@
+// The reading pass: which detectors run in which order, reading a located
+// screen into its ScreenState, and the element and display pictures kept.
 #include "game/screen_reader.h"
 #include "game/screen_layout.h"
 #include "game/screen_state_position.h"

@@ -17,9 +17,9 @@
 #include "core/types.h"
 #include "diag/debug_log.h"
 #include "game/game_locator.h"
-#include "game/reader_picture_filter.h"
 #include "game/screen_pictures.h"
 #include "imaging/area_memo.h"
+#include "imaging/picture_filter.h"
 #include "settings/settings.h"
 #include "textrecog/glyph_dump_state.h"
 #include "textrecog/text_recog.h"
@@ -57,7 +57,9 @@ public:
     const DetectorRectTable& DetectorRects() const { return detectorRects_; }
 
     // The play screen's number readers. A reading of pixels read before
-    // (same area, unchanged) is answered from the record of readings.
+    // (same area, unchanged) is answered from the record of readings. A
+    // cell or goal showing the wild symbol reads as kWild.
+    static constexpr int kWild = 99;
     int ReadBallNumber(const Rect& r);
     int ReadCellDigit(const Rect& r, bool checkRed);
     // The next readings look at the pixels afresh.

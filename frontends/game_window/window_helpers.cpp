@@ -1,16 +1,12 @@
 #include "frontends/game_window/window_helpers.h"
 
+#include "platform/dib_header.h"
+
 namespace tk::gamewindow {
 
 void ShowPicture(HDC dc, int x, int y, const Bitmap& picture) {
     if (picture.Empty()) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = picture.Width();
-    info.bmiHeader.biHeight = picture.Height();  // the rows are kept bottom-up
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = Dib24Header(picture.Width(), picture.Height());
     SetDIBitsToDevice(dc, x, y, DWORD(picture.Width()), DWORD(picture.Height()), 0, 0, 0,
                       UINT(picture.Height()), picture.Data(), &info, DIB_RGB_COLORS);
 }

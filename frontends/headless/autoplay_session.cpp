@@ -3,16 +3,16 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <random>
 
 #include "app/headless_host.h"
 #include "app/program.h"
-#include "platform/sim/scripted_user.h"
+#include "frontends/headless/fault_plan.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/desktop/desktop_windows.h"
 #include "sim/desktop/game_in_browser.h"
 #include "sim/game/lotto_game.h"
 #include "sim/game/lotto_truth.h"
+#include "version.h"
 
 namespace tk::headless {
 
@@ -46,35 +46,6 @@ const char* BrowserClass(simdesk::BrowserKind kind) {
         default: return "Internet Explorer";
     }
 }
-
-// What the user does to get in the way.
-enum class Fault {
-    kCover,       // a normal window over the browser, taking the focus
-    kCoverOnTop,  // an always-on-top one that does not take it
-    kMinimise,
-    kMove,
-    kResizeLittle,
-    kResizeLot,
-    kSwitch,      // to another window and back
-    kHold,        // the button held still over the page: AutoPlay stops
-    kJiggle,      // the mouse moving over the page while the program clicks
-    kZoom,        // the page zoomed for a while, then put back
-    kReopen,      // the browser closed, and opened again at the game
-    kCount
-};
-constexpr const char* kFaultNames[] = {"cover",      "cover-on-top", "minimise", "move", "resize-little",
-                                       "resize-lot", "switch",       "hold",     "jiggle", "zoom",
-                                       "reopen"};
-static_assert(sizeof kFaultNames / sizeof kFaultNames[0] == size_t(Fault::kCount));
-// Readings this long after a fault's end are not compared with the truth
-// either: the page may still be coming back (repainted, re-found).
-constexpr uint64_t kFaultSettleMs = 5000;
-// How long the user waits after the browser is back before pressing
-// AutoPlay again.
-constexpr uint64_t kRestartMonitorMs = 6000;
-// After the browser was opened again: its zoom is reset three seconds
-// after the program adopted it, and the page sized after that.
-constexpr uint64_t kReopenMonitorMs = 9000;
 
 bool OpenOtherWindows(sim::SimPlatform& desk) {
     simdesk::OpenTaskBar(desk);
@@ -200,12 +171,12 @@ AutoPlayReport AutoPlaySession::Run() {
     // While the user is in the way (the page covered, minimised, moving,
     // resized, zoomed) and a few seconds after, the game's truth does not
     // describe what the screen shows; those readings are counted apart.
-    uint64_t faultUntil = 0;
+    std::optional<FaultPlan> faults;
     // So too from the moment the user changes the display scaling until
     // the program has the page at 1:1 again: the readings of the game it
     // held until it saw the game go were made of a page at another scale.
     bool rescaling = false;
-    auto faulted = [&] { return rescaling || (options_.faults && desk.Now() < faultUntil); };
+    auto faulted = [&] { return rescaling || (options_.faults && faults && desk.Now() < faults->FaultedUntil()); };
 
     // Each fresh reading is compared with what the game shows. While
     // discovery is still looking for the markers of a new screen it places
@@ -254,7 +225,7 @@ AutoPlayReport AutoPlaySession::Run() {
     };
 
     // The program's window and its start-up.
-    p.mainWindow = desk.NewWindow(sim::SimWindowSpec{"#32770", "Ticketeer 2.2 - Pogo version", kMainWindowRect});
+    p.mainWindow = desk.NewWindow(sim::SimWindowSpec{"#32770", TK_CAPTION, kMainWindowRect});
     p.autoPlayButton = desk.NewWindow(
         sim::SimWindowSpec{"Button", "AutoPlay", kAutoPlayButtonRect, p.mainWindow, kStyleVisible});
     p.host.autoPlayButton = p.autoPlayButton;
@@ -315,121 +286,21 @@ AutoPlayReport AutoPlaySession::Run() {
         p.program.controller.OnAutoPlay();
     };
 
-    // The user's interference: one fault at a time, at moments drawn from
-    // the seed (exponential gaps), each booked on the desktop's clock so
-    // that it happens whatever the program is doing then.
-    sim::ScriptedUser user(desk);
-    std::mt19937_64 faultRandom(uint64_t(options_.seed) * 0x9E3779B97F4A7C15ull + 0x5EED);
-    auto below = [&](uint64_t n) { return n > 0 ? faultRandom() % n : 0; };
-    auto nextGap = [&] {
-        double u = double(faultRandom() >> 11) * (1.0 / 9007199254740992.0);
-        return uint64_t(std::max(1000.0, -double(options_.faultEveryMs) * std::log(1.0 - u)));
-    };
-    uint64_t nextFault = desk.Now() + nextGap();
-    uint64_t pressOnAt = 0;  // the user presses AutoPlay then, if it is off
-    uint64_t kindCounts[size_t(Fault::kCount)] = {};
-    const WindowId fileManager = desk.FindTopWindow("CabinetWClass", "Documents");
-    const WindowId notepad = desk.FindTopWindow("Notepad", "notes.txt - Notepad");
-    auto startFault = [&] {
-        const Fault kind = Fault(below(size_t(Fault::kCount)));
-        ++kindCounts[size_t(kind)];
-        ++report.faults;
-        const WindowId w = p.browser->Window();
-        const uint64_t t = desk.Now();
-        const uint64_t lasts = 2000 + below(6000);
-        uint64_t end = t + lasts;
-        Rect outer;
-        desk.GetWindowRect(w, outer);
-        const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-        const Point page{outer.left + p.browser->PageOrigin().x, outer.top + p.browser->PageOrigin().y};
-        switch (kind) {
-            case Fault::kCover:
-            case Fault::kCoverOnTop:
-                user.Close(end, user.Cover(t, w, kind == Fault::kCoverOnTop));
-                break;
-            case Fault::kMinimise:
-                // A minimised browser is no game window, which ends
-                // AutoPlay; once it is back the user presses it again.
-                user.Minimise(t, w);
-                user.Restore(end, w);
-                pressOnAt = end + kRestartMonitorMs;
-                break;
-            case Fault::kMove: {
-                const int x = int(below(uint64_t(std::max(1, kScreenWidth - width - 240))));
-                const int y = int(below(uint64_t(std::max(1, kScreenHeight - 60 - height))));
-                user.MoveWindow(t, w, x, y);
-                break;
-            }
-            case Fault::kResizeLittle:
-            case Fault::kResizeLot: {
-                const int most = kind == Fault::kResizeLot ? 320 : 24;
-                const int least = kind == Fault::kResizeLot ? 120 : 2;
-                const int sign = below(2) ? 1 : -1;
-                const int dw = sign * (least + int(below(uint64_t(most - least))));
-                const int dh = sign * (least + int(below(uint64_t(most - least))));
-                user.Resize(t, w, std::max(200, width + dw), std::max(150, height + dh));
-                user.Resize(end, w, width, height);
-                break;
-            }
-            case Fault::kSwitch:
-                user.SwitchTo(t, below(2) ? fileManager : notepad);
-                user.SwitchTo(end, w);
-                break;
-            case Fault::kHold: {
-                Point spot{page.x + 3, page.y + 3};
-                user.MoveTo(t, spot);
-                user.Press(t);
-                user.Release(t + 3600 + below(3000));
-                end = t + 3600 + 3000;
-                pressOnAt = end + 1000;
-                break;
-            }
-            case Fault::kJiggle:
-                for (uint64_t at = t; at < end; at += 5 + below(20))
-                    user.MoveTo(at, Point{page.x + int(below(848)), page.y + int(below(600))});
-                user.MoveTo(end, press);
-                break;
-            case Fault::kZoom: {
-                // The user zooms the page, sees the game go wrong and puts
-                // the zoom back (the program resets it only for a browser
-                // window it has newly adopted).
-                static constexpr int kZooms[] = {75, 90, 110, 125, 150};
-                const int zoom = kZooms[below(5)];
-                const int before = p.browser->Zoom();
-                desk.At(t, [&p, zoom] { p.browser->SetZoom(zoom); });
-                desk.At(end, [&p, before] { p.browser->SetZoom(before); });
-                break;
-            }
-            case Fault::kReopen: {
-                // Closing the browser ends AutoPlay (no game window); the
-                // new window is adopted afresh, its zoom reset once the
-                // program has watched it for a few seconds with AutoPlay
-                // off, and then the user presses AutoPlay again.
-                const simdesk::BrowserKind browserKind = p.browser->Kind();
-                const int zoom = p.browser->Zoom();
-                const uint32_t noise = uint32_t(options_.seed) + uint32_t(report.faults) * 7919u;
-                p.CloseBrowser();
-                desk.At(end, [&p, &desk, browserKind, outer, zoom, noise] {
-                    p.OpenBrowser(browserKind, outer, noise);
-                    p.browser->SetZoom(zoom == 100 ? kOpenZoom : zoom);
-                    desk.SetForegroundWindow(p.browser->Window());
-                });
-                pressOnAt = end + kReopenMonitorMs;
-                break;
-            }
-            case Fault::kCount: break;
-        }
-        faultUntil = std::max(end, pressOnAt) + kFaultSettleMs;
-        nextFault = faultUntil + nextGap();
-    };
+    // The user's interference.
+    FaultTarget target{[&p]() -> simdesk::SimBrowser& { return *p.browser; }, [&p] { p.CloseBrowser(); },
+                       [&p](simdesk::BrowserKind kind, const Rect& outer, uint32_t noise) {
+                           p.OpenBrowser(kind, outer, noise);
+                       }};
+    faults.emplace(desk, std::move(target), FaultScene{kScreenWidth, kScreenHeight, kOpenZoom, press},
+                   options_.seed, options_.faultEveryMs);
 
     int announced = 0;
     uint64_t nextHour = kHourMs;
     while (report.started) {
-        if (options_.faults && desk.Now() >= nextFault) startFault();
+        if (options_.faults) faults->StartWhenDue();
         desk.RunFor(kChunkMs);
-        if (pressOnAt != 0 && desk.Now() >= pressOnAt) {
-            pressOnAt = 0;
+        if (faults->PressAgainAt() != 0 && desk.Now() >= faults->PressAgainAt()) {
+            faults->Pressed();
             if (!p.program.ctx.play.autoPlay) {
                 pressAutoPlay();
                 ++report.restarts;
@@ -449,7 +320,7 @@ AutoPlayReport AutoPlaySession::Run() {
             onHour(report.virtualMs);
             nextHour += kHourMs;
         }
-        if (!p.program.ctx.play.autoPlay && pressOnAt == 0) {
+        if (!p.program.ctx.play.autoPlay && faults->PressAgainAt() == 0) {
             report.stoppedByItself = true;
             break;
         }
@@ -463,10 +334,8 @@ AutoPlayReport AutoPlaySession::Run() {
             break;
     }
     if (onHour) onHour(report.virtualMs);
-    for (size_t k = 0; k < size_t(Fault::kCount); ++k) {
-        if (!report.faultKinds.empty()) report.faultKinds += ' ';
-        report.faultKinds += std::string(kFaultNames[k]) + "=" + std::to_string(kindCounts[k]);
-    }
+    report.faults = faults->Faults();
+    report.faultKinds = faults->KindCounts();
     return report;
 }
 

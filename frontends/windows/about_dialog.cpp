@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "frontends/windows/child_rect.h"
 #include "frontends/windows/gdi_objects.h"
 #include "frontends/windows/resource_ids.h"
 #include "frontends/windows/web_addresses.h"
@@ -19,12 +20,7 @@ const wchar_t* const kTrademarkNotice =
 const COLORREF kLinkColour = RGB(0, 0, 255);
 
 // A hidden link control's rectangle in the dialog's client coordinates.
-RECT LinkRect(HWND d, int id) {
-    RECT r{};
-    GetWindowRect(GetDlgItem(d, id), &r);
-    MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
+RECT LinkRect(HWND d, int id) { return ChildRect(d, GetDlgItem(d, id)); }
 
 // The link under a client point: its control's id, or 0.
 int LinkAt(HWND d, POINT client) {

@@ -3,21 +3,13 @@
 #include <algorithm>
 
 #include "frontends/windows/gdi_objects.h"
+#include "platform/dib_header.h"
 
 namespace tk::windows {
 
 namespace {
 
-BITMAPINFO InfoOf(const Bitmap& picture) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = picture.Width();
-    info.bmiHeader.biHeight = picture.Height();  // bottom-up, as the picture keeps its rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
+BITMAPINFO InfoOf(const Bitmap& picture) { return Dib24Header(picture.Width(), picture.Height()); }
 
 }  // namespace
 

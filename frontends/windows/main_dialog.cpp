@@ -8,6 +8,7 @@
 
 #include "app/bug_report.h"
 #include "frontends/windows/about_dialog.h"
+#include "frontends/windows/child_rect.h"
 #include "frontends/windows/dib_draw.h"
 #include "frontends/windows/gdi_objects.h"
 #include "frontends/windows/options_dialog.h"
@@ -30,13 +31,6 @@ constexpr UINT kResourceIntervalMs = 10000;
 constexpr int kStopKeyId = 1;
 
 WindowId W(HWND h) { return WindowId(reinterpret_cast<uintptr_t>(h)); }
-
-RECT ChildRect(HWND dialog, HWND child) {
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
 
 void MoveChild(HWND child, const RECT& r) {
     MoveWindow(child, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
@@ -70,7 +64,10 @@ long PrivateMemoryKB() {
 
 }  // namespace
 
-MainDialog::MainDialog() { activateMessage_ = RegisterWindowMessageW(kActivateMessageName); }
+MainDialog::MainDialog() {
+    activateMessage_ = RegisterWindowMessageW(kActivateMessageName);
+    firstCopyMessage_ = RegisterWindowMessageW(kFirstCopyMessageName);
+}
 
 MainDialog::~MainDialog() {
     if (window_) {
@@ -174,6 +171,10 @@ INT_PTR MainDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         if (message == activateMessage_ && activateMessage_ != 0) {
             RestoreFromTray(true);
+            return TRUE;
+        }
+        if (message == firstCopyMessage_ && firstCopyMessage_ != 0) {
+            SetWindowLongPtrW(window_, DWLP_MSGRESULT, kFirstCopyAnswer);
             return TRUE;
         }
         return FALSE;

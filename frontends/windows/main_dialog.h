@@ -16,11 +16,16 @@
 #include "frontends/windows/skin_dialog.h"
 #include "frontends/windows/tray_icon.h"
 #include "platform/win32/win32_platform.h"
+#include "version.h"
 
 namespace tk::windows {
 
-// The window's caption, by which a second copy of the program finds the first.
-inline constexpr const wchar_t* kMainCaption = L"Ticketeer 2.2 - Pogo version";
+// The window's caption, from the build's version.
+inline constexpr const wchar_t* kMainCaption = L"" TK_CAPTION;
+// Sent by a second copy of the program to each top-level window: the first
+// copy's main window alone answers kFirstCopyAnswer.
+const wchar_t* const kFirstCopyMessageName = L"Ticketeer.FirstCopy";
+inline constexpr LRESULT kFirstCopyAnswer = 0x7E4B;
 // Sent by a second copy of the program: come to the front.
 const wchar_t* const kActivateMessageName = L"Ticketeer.Activate";
 
@@ -89,6 +94,7 @@ private:
     uint64_t paintMicros_ = 0;
     uint64_t copyMicrosLogged_ = 0;
     UINT activateMessage_ = 0;
+    UINT firstCopyMessage_ = 0;
 };
 
 }  // namespace tk::windows

@@ -3,27 +3,31 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cwchar>
+#include <vector>
 
 #include "frontends/windows/main_dialog.h"
 
 namespace {
 
-// The first copy's main window: a dialog with the program's caption.
+// The first copy's main window: the one top-level window that answers the
+// first-copy message as only that window does (a hung window is passed by).
 HWND FindFirstCopy() {
-    HWND found = nullptr;
+    std::vector<HWND> tops;
     EnumWindows(
         [](HWND w, LPARAM out) -> BOOL {
-            wchar_t name[16] = {}, title[64] = {};
-            GetClassNameW(w, name, 16);
-            GetWindowTextW(w, title, 64);
-            if (std::wcscmp(name, L"#32770") != 0 || std::wcscmp(title, tk::windows::kMainCaption) != 0)
-                return TRUE;
-            *reinterpret_cast<HWND*>(out) = w;
-            return FALSE;
+            reinterpret_cast<std::vector<HWND>*>(out)->push_back(w);
+            return TRUE;
         },
-        LPARAM(&found));
-    return found;
+        LPARAM(&tops));
+    const UINT ask = RegisterWindowMessageW(tk::windows::kFirstCopyMessageName);
+    if (ask == 0) return nullptr;
+    for (HWND w : tops) {
+        DWORD_PTR answer = 0;
+        if (SendMessageTimeoutW(w, ask, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, 200, &answer) &&
+            LRESULT(answer) == tk::windows::kFirstCopyAnswer)
+            return w;
+    }
+    return nullptr;
 }
 
 bool BringFirstCopyToFront() {

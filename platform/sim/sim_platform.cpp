@@ -4,27 +4,20 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/debug_log_path.h"
 #include "platform/files.h"
 
 namespace tk::sim {
 
 namespace {
-// The log's folder is never created: nothing is written unless a person
-// made it. Elsewhere than Windows the system drive's path does not exist,
-// so the log goes to the same folder name under /tmp.
+// Elsewhere than Windows the system drive's path does not exist, so the
+// log goes to the same folder name under /tmp.
 #ifdef _WIN32
-const char* const kDefaultDebugLogPath = "C:\\Norvane\\DebugLog.txt";
+const char* const kDefaultDebugLogPath = kWindowsDebugLogPath;
 #else
 const char* const kDefaultDebugLogPath = "/tmp/Norvane/DebugLog.txt";
 #endif
 }  // namespace
-
-FileResult RealFiles::Read(const std::string& p, std::string& d) { return files::Read(p, d); }
-FileResult RealFiles::Write(const std::string& p, const std::string& d) { return files::Write(p, d); }
-bool RealFiles::Rename(const std::string& from, const std::string& to) { return files::Rename(from, to); }
-bool RealFiles::AppendText(const std::string& p, const std::string& t) { return files::AppendText(p, t); }
-bool RealFiles::Remove(const std::string& p) { return files::Remove(p); }
-bool RealFiles::MakeFolder(const std::string& p) { return files::MakeFolder(p); }
 
 static std::string FolderOf(const std::string& path) {
     size_t cut = path.find_last_of("\\/");
@@ -88,7 +81,6 @@ void MemoryFiles::SetReadOnly(const std::string& path, bool readOnly) {
 
 SimPlatform::SimPlatform(int screenWidth, int screenHeight)
     : screen_(screenWidth, screenHeight),
-      files_(std::make_unique<RealFiles>()),
       programPath_("C:\\Ticketeer\\Ticketeer.exe"),
       debugLogPath_(kDefaultDebugLogPath) {
     screen_.Fill(Rgb(0x3A6EA5));
@@ -263,16 +255,6 @@ void SimPlatform::DrawScreenFrame(WindowId window, const Rect& rect, ColorWord c
     outlines_.push_back(Outline{window, rect, color});
 }
 
-FileResult SimPlatform::ReadFile(const std::string& p, std::string& d) { return files_->Read(p, d); }
-FileResult SimPlatform::WriteFile(const std::string& p, const std::string& d) { return files_->Write(p, d); }
-bool SimPlatform::RenameFile(const std::string& from, const std::string& to) {
-    return files_->Rename(from, to);
-}
 std::string SimPlatform::TextFromCodePage(const std::string& t) { return files::Utf8FromLatin1(t); }
-bool SimPlatform::AppendText(const std::string& p, const std::string& t) {
-    return files_->AppendText(p, t);
-}
-bool SimPlatform::RemoveFile(const std::string& p) { return files_->Remove(p); }
-bool SimPlatform::MakeFolder(const std::string& p) { return files_->MakeFolder(p); }
 
 }  // namespace tk::sim

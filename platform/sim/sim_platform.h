@@ -16,33 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/file_platform.h"
 
 namespace tk::sim {
 
-// Files the simulated program sees: the real file system, or an in-memory
-// one in which files can be made read-only.
-class FileStore {
-public:
-    virtual ~FileStore() = default;
-    virtual FileResult Read(const std::string& path, std::string& data) = 0;
-    virtual FileResult Write(const std::string& path, const std::string& data) = 0;
-    virtual bool AppendText(const std::string& path, const std::string& text) = 0;
-    virtual bool Remove(const std::string& path) = 0;
-    virtual bool Rename(const std::string& from, const std::string& to) = 0;
-    virtual bool MakeFolder(const std::string& path) = 0;
-};
-
-class RealFiles : public FileStore {
-public:
-    FileResult Read(const std::string& path, std::string& data) override;
-    FileResult Write(const std::string& path, const std::string& data) override;
-    bool AppendText(const std::string& path, const std::string& text) override;
-    bool Remove(const std::string& path) override;
-    bool Rename(const std::string& from, const std::string& to) override;
-    bool MakeFolder(const std::string& path) override;
-};
-
+// Files in memory, in which files can be made read-only or unreadable
+// (the simulated desktop keeps its files on the disk unless given these).
 class MemoryFiles : public FileStore {
 public:
     FileResult Read(const std::string& path, std::string& data) override;
@@ -151,7 +130,7 @@ struct SimInputRecord {
     bool byProgram = true;        // sent through the port, not by the scripted user
 };
 
-class SimPlatform : public Platform {
+class SimPlatform : public FilePlatform {
 public:
     SimPlatform(int screenWidth = 1280, int screenHeight = 1024);
 
@@ -168,8 +147,6 @@ public:
     // The screen as a person would see it: desktop, then windows bottom
     // to top, then the outlines the program drew.
     Bitmap ComposeScreen() const;
-    void SetFiles(std::unique_ptr<FileStore> files) { files_ = std::move(files); }
-    FileStore& Files() { return *files_; }
     void SetProgramPath(std::string path) { programPath_ = std::move(path); }
     void SetDebugLogPath(std::string path) { debugLogPath_ = std::move(path); }
     // Outlines drawn on the screen by DrawScreenFrame, most recent last.
@@ -275,13 +252,7 @@ public:
     int WindowDpi(WindowId window) override;
     void DrawScreenFrame(WindowId window, const Rect& rect, ColorWord color) override;
     std::string ProgramPath() override { return programPath_; }
-    FileResult ReadFile(const std::string& path, std::string& data) override;
-    FileResult WriteFile(const std::string& path, const std::string& data) override;
-    bool RenameFile(const std::string& from, const std::string& to) override;
     std::string TextFromCodePage(const std::string& text) override;
-    bool AppendText(const std::string& path, const std::string& text) override;
-    bool RemoveFile(const std::string& path) override;
-    bool MakeFolder(const std::string& path) override;
     std::string DebugLogPath() override { return debugLogPath_; }
     void PlaySoundAsync(const std::string& path) override { soundsPlayed_.push_back(path); }
     uint32_t TickCount() override { return tickBase_ + uint32_t(now_); }
@@ -329,7 +300,6 @@ private:
     std::vector<WindowId> zOrder_;  // top-level windows, bottom to top
     WindowId foreground_ = kNoWindow;
     WindowId nextId_ = 0x100;
-    std::unique_ptr<FileStore> files_;
     int64_t timeZoneOffset_ = 0;
     std::string programPath_;
     std::string debugLogPath_;

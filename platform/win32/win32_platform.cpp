@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/dib_header.h"
 #include "platform/files.h"
 
 namespace tk::win32 {
@@ -214,13 +215,7 @@ bool Win32Platform::CopyScreenArea(int left, int top, int right, int bottom, Bit
     HDC screen = GetDC(nullptr);
     if (!screen) return false;
     HDC mem = CreateCompatibleDC(screen);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = h;  // positive: bottom-up
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    bi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bi = Dib24Header(w, h);
     void* bits = nullptr;
     HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     bool ok = false;
@@ -274,17 +269,7 @@ void Win32Platform::DrawScreenFrame(WindowId window, const Rect& r, ColorWord co
 }
 
 std::string Win32Platform::ProgramPath() { return files::ExecutablePath(); }
-FileResult Win32Platform::ReadFile(const std::string& p, std::string& d) { return files::Read(p, d); }
-FileResult Win32Platform::WriteFile(const std::string& p, const std::string& d) { return files::Write(p, d); }
-bool Win32Platform::RenameFile(const std::string& from, const std::string& to) {
-    return files::Rename(from, to);
-}
 std::string Win32Platform::TextFromCodePage(const std::string& t) { return files::Utf8FromCodePage(t); }
-bool Win32Platform::AppendText(const std::string& p, const std::string& t) {
-    return files::AppendText(p, t);
-}
-bool Win32Platform::RemoveFile(const std::string& p) { return files::Remove(p); }
-bool Win32Platform::MakeFolder(const std::string& p) { return files::MakeFolder(p); }
 void Win32Platform::PlaySoundAsync(const std::string& path) {
     sndPlaySoundW(files::Wide(path).c_str(), SND_ASYNC | SND_NODEFAULT);
 }
@@ -294,8 +279,7 @@ bool Win32Platform::LocalTime(int64_t secondsSince1970, CalendarTime& out) {
     const __time64_t clock = secondsSince1970;
     std::tm local{};
     if (_localtime64_s(&local, &clock) != 0) return false;
-    out = CalendarTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                       local.tm_hour,        local.tm_min,     local.tm_sec};
+    out = CalendarTimeOf(local);
     return true;
 }
 

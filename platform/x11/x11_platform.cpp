@@ -688,13 +688,7 @@ void X11Platform::DrawScreenFrame(WindowId, const Rect&, ColorWord) {
 // --- files ---
 
 std::string X11Platform::ProgramPath() { return files::ExecutablePath(); }
-FileResult X11Platform::ReadFile(const std::string& p, std::string& d) { return files::Read(p, d); }
-FileResult X11Platform::WriteFile(const std::string& p, const std::string& d) { return files::Write(p, d); }
-bool X11Platform::RenameFile(const std::string& from, const std::string& to) { return files::Rename(from, to); }
 std::string X11Platform::TextFromCodePage(const std::string& t) { return files::Utf8FromLatin1(t); }
-bool X11Platform::AppendText(const std::string& p, const std::string& t) { return files::AppendText(p, t); }
-bool X11Platform::RemoveFile(const std::string& p) { return files::Remove(p); }
-bool X11Platform::MakeFolder(const std::string& p) { return files::MakeFolder(p); }
 
 std::string X11Platform::DebugLogPath() {
     const std::string program = ProgramPath();
@@ -718,12 +712,7 @@ bool X11Platform::LocalTime(int64_t secondsSince1970, CalendarTime& out) {
     const time_t t = time_t(secondsSince1970);
     tm fields{};
     if (!localtime_r(&t, &fields)) return false;
-    out.year = fields.tm_year + 1900;
-    out.month = fields.tm_mon + 1;
-    out.day = fields.tm_mday;
-    out.hour = fields.tm_hour;
-    out.minute = fields.tm_min;
-    out.second = fields.tm_sec;
+    out = CalendarTimeOf(fields);
     return true;
 }
 

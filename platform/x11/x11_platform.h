@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/file_platform.h"
 
 namespace tk::x11 {
 
-class X11Platform : public Platform {
+class X11Platform : public FilePlatform {
 public:
     // Opens the display ("" for $DISPLAY). Connected() tells whether it
     // worked; every call on an unconnected adapter fails softly.
@@ -76,13 +76,7 @@ public:
     void DrawScreenFrame(WindowId window, const Rect& rect, ColorWord color) override;
 
     std::string ProgramPath() override;
-    FileResult ReadFile(const std::string& path, std::string& data) override;
-    FileResult WriteFile(const std::string& path, const std::string& data) override;
-    bool RenameFile(const std::string& from, const std::string& to) override;
     std::string TextFromCodePage(const std::string& text) override;
-    bool AppendText(const std::string& path, const std::string& text) override;
-    bool RemoveFile(const std::string& path) override;
-    bool MakeFolder(const std::string& path) override;
     std::string DebugLogPath() override;
 
     void PlaySoundAsync(const std::string& path) override;

@@ -1,5 +1,7 @@
 #include "sim/desktop/desktop_windows.h"
 
+#include "version.h"
+
 namespace tk::simdesk {
 
 namespace {
@@ -37,7 +39,7 @@ WindowId OpenStoreWindow(sim::SimPlatform& desktop, const Rect& outer) {
 }
 
 WindowId OpenOwnDialog(sim::SimPlatform& desktop, const Rect& outer, bool topmost) {
-    return OpenPlain(desktop, "#32770", "Ticketeer 2.2 - Pogo version", outer, Rgb(0x2B579A),
+    return OpenPlain(desktop, "#32770", TK_CAPTION, outer, Rgb(0x2B579A),
                      Rgb(0x202020), topmost,
                      kStyleVisible | kStylePopup | kStyleCaption | kStyleSysMenu | kStyleMinimizeBox);
 }

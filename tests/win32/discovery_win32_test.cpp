@@ -10,6 +10,7 @@
 #include "game/game_screen.h"
 #include "imaging/capture.h"
 #include "input/mouse_input.h"
+#include "platform/dib_header.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/win32/chrome_like_window.h"
 #include "tests/win32/win32_pump.h"
@@ -46,13 +47,7 @@ LRESULT CALLBACK PageProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         GetClientRect(w, &all);
         FillRect(dc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
         const Bitmap& m = s->marker;
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bi.bmiHeader.biWidth = m.Width();
-        bi.bmiHeader.biHeight = m.Height();  // rows bottom-up
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 24;
-        bi.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO bi = Dib24Header(m.Width(), m.Height());
         SetDIBitsToDevice(dc, kMarkerX - m.Width() / 2, kMarkerY - m.Height() / 2, m.Width(),
                           m.Height(), 0, 0, 0, m.Height(), m.Data(), &bi, DIB_RGB_COLORS);
         EndPaint(w, &ps);

@@ -11,6 +11,7 @@
 
 #include "app/status_line.h"
 #include "core/actions.h"
+#include "frontends/windows/child_rect.h"
 #include "frontends/windows/resource_ids.h"
 #include "imaging/capture.h"
 #include "platform/files.h"
@@ -44,12 +45,7 @@ struct MainDialogTest : ::testing::Test {
         GetWindowRect(window, &r);
         return r;
     }
-    RECT ButtonRect(int id) {
-        RECT r;
-        GetWindowRect(GetDlgItem(window, id), &r);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-        return r;
-    }
+    RECT ButtonRect(int id) { return ChildRect(window, GetDlgItem(window, id)); }
     // The button as it is on the screen.
     Bitmap ScreenOfButton(int id) {
         RedrawWindow(GetDlgItem(window, id), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

@@ -131,6 +131,11 @@ TEST(ProgramProcess, ASecondCopyHandsOverToTheFirstAndEnds) {
     HWND window = WaitForMainWindow(first.dwProcessId);
     ASSERT_TRUE(window);
     ShowWindow(window, SW_MINIMIZE);
+    // A dialog of another program with the same caption, above the first
+    // copy: the second copy is not fooled by it.
+    HWND decoy = CreateWindowExW(0, L"#32770", kMainCaption, WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(decoy);
     PROCESS_INFORMATION second = StartProgram();
     ASSERT_TRUE(second.hProcess);
     EXPECT_EQ(WaitForSingleObject(second.hProcess, 10000), WAIT_OBJECT_0);
@@ -141,6 +146,7 @@ TEST(ProgramProcess, ASecondCopyHandsOverToTheFirstAndEnds) {
     // The first copy came back from its minimised state.
     for (int i = 0; i < 40 && IsIconic(window); ++i) Sleep(50);
     EXPECT_FALSE(IsIconic(window));
+    DestroyWindow(decoy);
     CloseHandle(second.hThread);
     CloseHandle(second.hProcess);
     CloseProgram(window, first);

@@ -1,4 +1,4 @@
-#include "game/reader_picture_filter.h"
+#include "imaging/picture_filter.h"
 
 #include <algorithm>
 #include <cstdint>
