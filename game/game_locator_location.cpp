@@ -100,12 +100,16 @@ bool GameLocator::FindGame() {
     ++missesAtOne_;
     // Once every region was searched at 1:1 in vain, a browser's page may
     // be shown at another scale: one scale a call, over the whole window.
-    if (kind && missesAtOne_ >= kRegionsPerRound) zoom_.DisplayIs(p.WindowDpi(gameWindow_) / 96.0);
-    if (kind && missesAtOne_ >= kRegionsPerRound &&
-        zoom_.Search(Pixels(), gameWindow_, Rect{0, 0, w - 1, HeightOf(d.currentRect) - 1})) {
-        gameOrigin_ = Point{0, 0};
-        d.gameFound = false;
-        return false;
+    if (kind && missesAtOne_ >= kRegionsPerRound) {
+        // The display's scaling may have changed since the window was
+        // adopted (changed by the user, or the window moved to a monitor
+        // of another scale).
+        zoom_.DisplayIs(p.WindowDpi(gameWindow_) / 96.0);
+        if (zoom_.Search(Pixels(), gameWindow_, Rect{0, 0, w - 1, HeightOf(d.currentRect) - 1})) {
+            gameOrigin_ = Point{0, 0};
+            d.gameFound = false;
+            return false;
+        }
     }
 
     if (!sizedInPlay && d.chromeWindow != kNoWindow && p.IsWindow(d.chromeWindow)) {
