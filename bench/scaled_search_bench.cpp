@@ -1,10 +1,13 @@
 // What looking for the game at other scales costs a monitoring tick: the
-// markers searched for at one scale, and one call of the scaled search as
-// the locator makes it (the whole window), on a 150 % display
+// markers searched for at one scale over the whole window, and one call of
+// the scaled search as the locator makes it (a band of the window), on a
+// 150 % display
 // whose browser shows the site's page between games (nothing found: the
 // most a tick pays while the game is away) and the game's play screen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -46,32 +49,42 @@ struct ScaledWindow {
 
 void BM_MarkersAtOneScale(benchmark::State& state) {
     ScaledWindow w(LottoScreen(state.range(0)));
-    PixelSource pixels{w.desktop, w.shot};
+    SnapshotPlanes planes;  // shared by the searches of one snapshot, as in the locator
+    PixelSource pixels{w.desktop, w.shot, &planes};
     for (auto _ : state) {
         ScaledSighting seen;
         benchmark::DoNotOptimize(ScaleFinder::FindAt(pixels, w.browser.Window(), w.Whole(), 1.0, seen));
     }
 }
 
-// One tick's share, going round the candidates.
+// One tick's share, going round the candidates: a band of the window at
+// one scale a call.
 void BM_ScaledSearchCall(benchmark::State& state) {
     ScaledWindow w(LottoScreen(state.range(0)));
-    PixelSource pixels{w.desktop, w.shot};
+    SnapshotPlanes planes;  // shared by the searches of one snapshot, as in the locator
+    PixelSource pixels{w.desktop, w.shot, &planes};
     const std::vector<double> scales = CandidateScales(ZoomStepsOf(ZoomFamily::kChromium), kDisplay / 100.0);
     ScaleFinder finder;
     finder.Start(scales);
+    double worst = 0;
     for (auto _ : state) {
         ScaledSighting seen;
-        if (finder.Step(pixels, w.browser.Window(), w.Whole(), ZoomCorrector::kScalesPerCall, seen))
-            finder.Start(scales);
+        const auto from = std::chrono::steady_clock::now();
+        const bool seenOrDone = finder.Step(pixels, w.browser.Window(), w.Whole(), seen) || finder.RoundDone();
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+        if (seenOrDone) finder.Start(scales);
     }
     state.counters["scales"] = double(scales.size());
+    state.counters["bands"] = double(ScaleFinder::BandsOf(w.Whole()));
+    // The dearest call (wall time), a sighting's closer measurement included.
+    state.counters["worst_ms"] = worst;
 }
 
 // What a monitoring tick pays for finding the game while it is away (the
 // site's page between games in a Chrome window at 1:1): the search at 1:1
-// every tick, and after six misses the scaled search, one scale a tick
-// until every scale was tried, then a rest of ten seconds. A tick every
+// every tick, and after six misses the scaled search, a band of the window
+// at one scale a tick until every scale was tried over the whole window,
+// then a rest of ten seconds. A tick every
 // 500 ms of virtual time; the mean over enough ticks for several rounds.
 void BM_FindGameTickWhileAway(benchmark::State& state) {
     sim::SimPlatform desktop{1920, 1280};

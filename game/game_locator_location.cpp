@@ -99,7 +99,7 @@ bool GameLocator::FindGame() {
     }
     ++missesAtOne_;
     // Once every region was searched at 1:1 in vain, a browser's page may
-    // be shown at another scale: one scale a call, over the whole window.
+    // be shown at another scale: a band of the window at one scale a call.
     if (kind && missesAtOne_ >= kRegionsPerRound) {
         // The display's scaling may have changed since the window was
         // adopted (changed by the user, or the window moved to a monitor

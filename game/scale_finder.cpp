@@ -6,6 +6,7 @@
 
 #include "core/browser_zoom.h"
 #include "game/markers.h"
+#include "imaging/mean_guided_search.h"
 #include "imaging/scaled_pictures.h"
 #include "imaging/template_search.h"
 
@@ -27,42 +28,62 @@ constexpr int kScaledPercent = 15;
 constexpr double kMeasureSpan = 0.12;
 constexpr double kMeasureStep = 0.01;
 constexpr int kMeasureReach = 3;  // pixels around the sighting's centre
+// A band's rows hold about as many placements as a usual window (about
+// 1270 x 900): a call costs a few milliseconds, and larger windows take
+// more calls.
+constexpr int kBandPlacements = 1200000;
+constexpr int kFewestBandRows = 32;
 // The most a marker at about its own scale differs from the page, on
 // average per channel (its edges fall between pixels differently).
 constexpr double kMostDifference = 16;
 
 // The mean difference per channel between the picture and the snapshot
-// with the picture's centre at the point; -1 where it does not fit.
-double MeanDifference(const Bitmap& snapshot, const Bitmap& picture, Point centre) {
+// with the picture's centre at the point; -1 where it does not fit. The
+// sum stops once the mean is past the bound: what comes back is then
+// above the bound and no more exact.
+double MeanDifference(const Bitmap& snapshot, const Bitmap& picture, Point centre, double bound) {
     const int left = centre.x - picture.Width() / 2, top = centre.y - picture.Height() / 2;
     if (left < 0 || top < 0 || left + picture.Width() > snapshot.Width() || top + picture.Height() > snapshot.Height())
         return -1;
+    const double count = 3.0 * picture.Width() * picture.Height();
+    const double most = bound * count;
     long sum = 0;
-    for (int y = 0; y < picture.Height(); ++y) {
+    for (int y = 0; y < picture.Height() && double(sum) <= most; ++y) {
         const uint8_t* a = picture.Row(y);
         const uint8_t* b = snapshot.Row(top + y) + 3 * left;
         for (int i = 0; i < 3 * picture.Width(); ++i) sum += std::abs(int(a[i]) - int(b[i]));
     }
-    return double(sum) / (3.0 * picture.Width() * picture.Height());
+    return double(sum) / count;
 }
 
 double Distance(double a, double b) { return std::fabs(std::log(a / b)); }
+
+// A placement can pass the closer look only where the average colours of
+// picture and page differ by at most three times the mean difference (the
+// channels added); the rest leaves room for the loose search's first hit
+// lying a pixel or two off the marker.
+constexpr int kMostMeanDifference = int(3 * kMostDifference) + 24;
 
 bool FindMarker(const PixelSource& pixels, WindowId window, const Marker& m, const Rect& area,
                 double scale, int percent, Point& at) {
     const Bitmap& picture = ScaledResourcePicture(m.picture, scale);
     if (picture.Empty()) return false;
-    return FindTemplateInWindowApprox(pixels, window, picture, std::max(m.tolerance, kScaledTolerance), at,
-                                      area.left, area.top, area.right, area.bottom, false, false, percent);
+    const int tolerance = std::max(m.tolerance, kScaledTolerance);
+    if (window == pixels.platform.DesktopWindow())
+        return FindTemplateInWindowApprox(pixels, window, picture, tolerance, at, area.left, area.top, area.right,
+                                          area.bottom, false, false, percent);
+    return FindTemplateNearMean(pixels, picture, tolerance, percent, kMostMeanDifference, area, at);
 }
 
 // The least mean difference with the picture's centre within reach of the
-// point; a large number where it never fits.
-double LeastDifference(const Bitmap& snapshot, const Bitmap& picture, Point centre, int reach) {
-    double least = 1e9;
+// point, where it is below the bound; the bound or more otherwise (a large
+// number where the picture never fits).
+double LeastDifference(const Bitmap& snapshot, const Bitmap& picture, Point centre, int reach,
+                       double bound = 1e9) {
+    double least = bound;
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx) {
-            const double d = MeanDifference(snapshot, picture, Point{centre.x + dx, centre.y + dy});
+            const double d = MeanDifference(snapshot, picture, Point{centre.x + dx, centre.y + dy}, least);
             if (d >= 0 && d < least) least = d;
         }
     return least;
@@ -93,14 +114,22 @@ std::vector<double> CandidateScales(std::span<const double> steps, double displa
 
 void ScaleFinder::Start(std::vector<double> scales) {
     scales_ = std::move(scales);
-    next_ = 0;
+    scale_ = 0;
+    band_ = 0;
+    roundDone_ = false;
 }
 
-bool ScaleFinder::FindAt(const PixelSource& pixels, WindowId window, const Rect& area, double scale,
-                         ScaledSighting& out) {
+namespace {
+
+// Every marker at one scale, its top-left corner in the rows from firstTop
+// to lastTop and the whole of it inside the area.
+bool FindInRows(const PixelSource& pixels, WindowId window, const Rect& area, int firstTop, int lastTop,
+                double scale, ScaledSighting& out) {
     for (const Marker& m : kMarkers) {
+        const int height = ScaledResourcePicture(m.picture, scale).Height();
+        const Rect rows{area.left, firstTop, area.right, std::min(area.bottom, lastTop + height - 1)};
         Point at = out.at;
-        if (!FindMarker(pixels, window, m, area, scale, kScaledPercent, at)) continue;
+        if (!FindMarker(pixels, window, m, rows, scale, kScaledPercent, at)) continue;
         // Passing the loose search is not enough: the picture must differ
         // little from the page on the whole, as the marker at its own
         // scale does and other parts of the game do not.
@@ -112,20 +141,40 @@ bool ScaleFinder::FindAt(const PixelSource& pixels, WindowId window, const Rect&
     return false;
 }
 
-bool ScaleFinder::Step(const PixelSource& pixels, WindowId window, const Rect& area, int perCall,
-                       ScaledSighting& out) {
-    for (int i = 0; i < perCall && !scales_.empty(); ++i) {
-        if (next_ >= scales_.size()) next_ = 0;
-        const double scale = scales_[next_++];
-        ScaledSighting seen;
-        if (FindAt(pixels, window, area, scale, seen)) {
-            seen.scale = Refine(pixels, window, seen);
-            out = seen;
-            next_ = 0;
-            return true;
-        }
+}  // namespace
+
+bool ScaleFinder::FindAt(const PixelSource& pixels, WindowId window, const Rect& area, double scale,
+                         ScaledSighting& out) {
+    return FindInRows(pixels, window, area, area.top, area.bottom, scale, out);
+}
+
+int ScaleFinder::BandsOf(const Rect& area) {
+    const int rows = std::max(kFewestBandRows, kBandPlacements / std::max(1, area.Width()));
+    return std::max(1, (area.Height() + rows - 1) / rows);
+}
+
+bool ScaleFinder::Step(const PixelSource& pixels, WindowId window, const Rect& area, ScaledSighting& out) {
+    if (scales_.empty()) return false;
+    // The area may have changed size since the last call: its bands with it.
+    const int bands = BandsOf(area);
+    if (band_ >= bands) {
+        band_ = 0;
+        ++scale_;
     }
-    return false;
+    if (scale_ >= scales_.size()) scale_ = 0;
+    const int rows = (area.Height() + bands - 1) / bands;
+    const int first = area.top + band_ * rows;
+    const int last = std::min(area.bottom, first + rows - 1);
+    const double scale = scales_[scale_];
+    if (++band_ >= bands && scale_ + 1 >= scales_.size()) roundDone_ = true;
+    ScaledSighting seen;
+    if (first > last || !FindInRows(pixels, window, area, first, last, scale, seen)) return false;
+    seen.scale = Refine(pixels, window, seen);
+    out = seen;
+    scale_ = 0;
+    band_ = 0;
+    roundDone_ = false;
+    return true;
 }
 
 double ScaleFinder::Refine(const PixelSource& pixels, WindowId, const ScaledSighting& seen) const {
@@ -137,8 +186,8 @@ double ScaleFinder::Refine(const PixelSource& pixels, WindowId, const ScaledSigh
     for (double f = 1 - kMeasureSpan; f <= 1 + kMeasureSpan + 1e-9; f += kMeasureStep) {
         // On a grid of hundredths, so that the pictures kept stay few.
         const double scale = std::round(seen.scale * f * 100) / 100;
-        const double d =
-            LeastDifference(pixels.snapshot, ScaledResourcePicture(marker->picture, scale), seen.at, kMeasureReach);
+        const double d = LeastDifference(pixels.snapshot, ScaledResourcePicture(marker->picture, scale), seen.at,
+                                         kMeasureReach, bestDifference < 0 ? 1e9 : bestDifference);
         if (bestDifference < 0 || d < bestDifference) {
             bestDifference = d;
             best = scale;

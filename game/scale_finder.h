@@ -1,8 +1,9 @@
 // Looking for the game at other scales than one screen pixel per page
 // pixel: the markers resampled to each scale a browser may show the page
 // at (display scaling times page zoom) and searched for in the window's
-// snapshot, a few scales a call, so that a game shown zoomed or on a
-// scaled display is found and its scale measured.
+// snapshot, a band of the window's rows a call, so that a game shown
+// zoomed or on a scaled display is found and its scale measured while no
+// call costs much more than the search at 1:1 does.
 #pragma once
 
 #include <span>
@@ -33,12 +34,19 @@ public:
     void Stop() { scales_.clear(); }
     bool Running() const { return !scales_.empty(); }
 
-    // Searches the area (window coordinates, inclusive) for every marker
-    // at the next perCall scales, going round the list. On a sighting the
-    // scale is measured more closely among the neighbouring candidates and
-    // the finder starts over at the first scale next time.
-    bool Step(const PixelSource& pixels, WindowId window, const Rect& area, int perCall,
-              ScaledSighting& out);
+    // Searches the next band of the area (window coordinates, inclusive)
+    // for every marker at the current scale: the marker's top-left corner
+    // in the band's rows, the marker wholly inside the area. After a
+    // scale's last band the next scale, going round the list. On a
+    // sighting the scale is measured more closely among the neighbouring
+    // candidates and the finder starts over at the first scale next time.
+    bool Step(const PixelSource& pixels, WindowId window, const Rect& area, ScaledSighting& out);
+    // Every scale was searched over the whole area since the start or the
+    // last sighting.
+    bool RoundDone() const { return roundDone_; }
+    // How many bands a scale's search of the area takes: its rows split
+    // into that many of equal height (the last one may be shorter).
+    static int BandsOf(const Rect& area);
 
     // Every marker at one scale in the area.
     static bool FindAt(const PixelSource& pixels, WindowId window, const Rect& area, double scale,
@@ -49,7 +57,9 @@ private:
     double Refine(const PixelSource& pixels, WindowId window, const ScaledSighting& seen) const;
 
     std::vector<double> scales_;
-    size_t next_ = 0;
+    size_t scale_ = 0;  // the scale being searched
+    int band_ = 0;      // its next band
+    bool roundDone_ = false;
 };
 
 }  // namespace tk

@@ -1,5 +1,6 @@
 #include "game/zoom_corrector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -90,16 +91,21 @@ bool ZoomCorrector::Search(const PixelSource& pixels, WindowId window, const Rec
     }
     if (!finder_.Running()) {
         std::vector<double> scales = CandidateScales(steps_, display_);
-        // The scale last seen is looked at first: while nothing changes,
-        // one search a call finds it again.
-        if (seen_.scale != 1) scales.insert(scales.begin(), seen_.scale);
-        roundLeft_ = int(scales.size());
+        // The scale last seen and its neighbours are looked at first: while
+        // nothing changes, one search finds it again, and a zoom step
+        // takes it to a neighbour.
+        if (seen_.scale != 1) {
+            const double last = seen_.scale;
+            std::stable_sort(scales.begin(), scales.end(), [last](double a, double b) {
+                return std::fabs(std::log(a / last)) < std::fabs(std::log(b / last));
+            });
+            scales.insert(scales.begin(), last);
+        }
         finder_.Start(std::move(scales));
     }
     ScaledSighting seen;
-    if (!finder_.Step(pixels, window, area, kScalesPerCall, seen)) {
-        roundLeft_ -= kScalesPerCall;
-        if (roundLeft_ <= 0) {
+    if (!finder_.Step(pixels, window, area, seen)) {
+        if (finder_.RoundDone()) {
             finder_.Stop();
             resting_ = true;
             restFrom_ = platform_.TickCount();

@@ -1,9 +1,9 @@
 // Bringing a game shown at another scale back to one screen pixel per
 // page pixel with the browser's own zoom keys: it measures the scale the
-// game is shown at (one scale a call, only while the game is not found
-// at 1:1), presses one zoom step toward 1:1 when the locator lets it, and
-// measures again once the browser has settled, until the game is found at
-// 1:1 or a step takes it past. When no zoom level of the
+// game is shown at (a band of the window at one scale a call, only while
+// the game is not found at 1:1), presses one zoom step toward 1:1 when the
+// locator lets it, and measures again once the browser has settled, until
+// the game is found at 1:1 or a step takes it past. When no zoom level of the
 // browser fits, it says what the user can set instead and presses nothing
 // more until the scale changes.
 #pragma once
@@ -51,8 +51,6 @@ public:
     // The last scale the game was seen at (0 before any).
     double Scale() const { return seen_.scale == 1 ? 0 : seen_.scale; }
     const ScaledSighting& Sighting() const { return seen_; }
-    // How many scales a call searches while the game is not found.
-    static constexpr int kScalesPerCall = 1;
 
 private:
     void Note(const std::string& text) const {
@@ -74,12 +72,12 @@ private:
     bool pending_ = false;       // a measurement waits to be acted on
     double beforePress_ = 0;     // the scale measured before the last press
     int presses_ = 0;            // presses since the game was last at 1:1
+    uint32_t pressedAt_ = 0;     // when the last zoom key went
     bool doubted_ = false;       // a measurement just past 1:1 was let pass once
     double advisedAt_ = 0;       // the scale the advice is about
     double logged_ = 0;          // the scale last written to the logs
     uint32_t settleFrom_ = 0;    // when the zoom last changed
     bool settling_ = false;
-    int roundLeft_ = 0;          // scales of this round not yet searched
     bool resting_ = false;       // after a round that saw nothing
     uint32_t restFrom_ = 0;
     std::string advice_;

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "core/browser_zoom.h"
+#include "game/markers.h"
 #include "game/scale_finder.h"
+#include "imaging/scaled_pictures.h"
 #include "imaging/capture.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/desktop/browser.h"
@@ -69,13 +71,48 @@ TEST(ScaleFinder, FindsEachScreenOnTheSideOfOneItIsShownAt) {
             ScaleFinder finder;
             finder.Start(candidates);
             bool found = false;
-            for (size_t i = 0; i < candidates.size() && !found; ++i)
-                found = finder.Step(pixels, d.browser.Window(), Whole(shot), 1, seen);
+            while (!found && !finder.RoundDone()) found = finder.Step(pixels, d.browser.Window(), Whole(shot), seen);
             ASSERT_TRUE(found) << c.display << "% x " << c.zoom << " screen " << int(screen);
             EXPECT_EQ(seen.scale > 1, scale > 1) << c.display << "% x " << c.zoom << " screen " << int(screen);
             EXPECT_NEAR(std::log(seen.scale), std::log(scale), screen == LottoScreen::kPyramid ? 0.08 : 0.25)
                 << c.display << "% x " << c.zoom << " screen " << int(screen);
         }
+}
+
+// A call searches a band of the window's rows: the marker is found
+// wherever it stands, a band's edge through it included. A plain page as
+// large as a large window with the play screen's marker at 150 %, moved
+// down a row at a time over the first edge between two bands.
+TEST(ScaleFinder, FindsTheMarkerWhereverTheBandsEdgesFall) {
+    const double scale = 1.5;
+    const Marker& play = kMarkers[3];
+    ASSERT_EQ(play.kind, ScreenKind::kPlay);
+    const Bitmap& marker = ScaledResourcePicture(play.picture, scale);
+    ASSERT_FALSE(marker.Empty());
+    sim::SimPlatform desktop{1, 1};
+    const WindowId window = desktop.AddWindow(Rect{0, 0, 1, 1});
+    Bitmap page(1900, 1400);
+    const Rect area{0, 0, page.Width() - 1, page.Height() - 1};
+    const int bands = ScaleFinder::BandsOf(area);
+    ASSERT_GT(bands, 1);
+    const int edge = (page.Height() + bands - 1) / bands;  // the first band's rows end here
+    for (int top = edge - marker.Height() - 1; top <= edge + 1; ++top) {
+        page.Fill(RgbOf(236, 236, 236));
+        for (int y = 0; y < marker.Height(); ++y)
+            for (int x = 0; x < marker.Width(); ++x) page.SetPixel(700 + x, top + y, marker.Pixel(x, y));
+        PixelSource pixels{desktop, page};
+        ScaleFinder finder;
+        finder.Start({scale});
+        ScaledSighting seen;
+        bool found = false;
+        while (!found && !finder.RoundDone()) found = finder.Step(pixels, window, area, seen);
+        ASSERT_TRUE(found) << "marker's top at row " << top;
+        EXPECT_EQ(seen.kind, ScreenKind::kPlay);
+        // The loose search takes the first placement that passes: it may
+        // lie a row or two before the marker's own.
+        EXPECT_NEAR(seen.at.y, top + marker.Height() / 2, 2) << "marker's top at row " << top;
+        EXPECT_NEAR(seen.at.x, 700 + marker.Width() / 2, 2) << "marker's top at row " << top;
+    }
 }
 
 // Nothing is seen where the game is not: the pages of the site between

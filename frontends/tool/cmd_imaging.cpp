@@ -56,7 +56,9 @@ int FindScaled(const Args& args) {
         }
         ScaleFinder finder;
         finder.Start(scales);
-        return finder.Step(source, game, area, int(scales.size()), seen);
+        while (!finder.RoundDone())
+            if (finder.Step(source, game, area, seen)) return true;
+        return false;
     };
     ScaledSighting seen;
     const bool ok = search(seen);
