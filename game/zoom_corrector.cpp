@@ -18,6 +18,9 @@ constexpr uint32_t kSettleMs = 1500;
 // something else, or the site between games) is followed by a rest: the
 // search costs tens of milliseconds a scale.
 constexpr uint32_t kRestMs = 10000;
+// A zoom key may take a busy browser this long: while the scale from
+// before a press is still seen, nothing more is pressed.
+constexpr uint32_t kPressTakesMs = 8000;
 // Measurements closer than this ratio are the same scale.
 constexpr double kSameScale = 1.03;
 
@@ -152,6 +155,13 @@ bool ZoomCorrector::Correct(bool mayPress) {
         beforePress_ = 0;
         presses_ = 0;
     }
+    if (beforePress_ > 0 && Same(s, beforePress_) && platform_.TickCount() - pressedAt_ < kPressTakesMs) {
+        // The page still shows the scale from before the press: a busy
+        // browser may not have zoomed yet. Pressing again now could go a
+        // level past 1:1; look again once it had another while.
+        ZoomChanged();
+        return false;
+    }
     if (beforePress_ > 0) {
         // The measurement after a press: past 1:1 means no level fits (a
         // press that changed nothing is caught by the bound below).
@@ -202,6 +212,7 @@ void ZoomCorrector::Press(int presses) {
     }
     p.SendKeyInput(kVkControl, true);
     presses_ += std::abs(presses);
+    pressedAt_ = p.TickCount();
     Note(std::string("zoom: Ctrl+") + (presses > 0 ? "plus" : "minus") + " x" + std::to_string(std::abs(presses)));
     ZoomChanged();
 }

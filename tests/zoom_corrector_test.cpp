@@ -102,6 +102,37 @@ TEST(ZoomCorrector, StepsTheZoomToOneToOneOrSaysWhatToSet) {
     }
 }
 
+// A busy browser that zooms only seconds after the key: the scale seen
+// after the settling time is still the one before the press. Pressing
+// again then would go one level too far (67 % stepped to 110 % instead of
+// 100 %); the corrector looks again first. Both a Chromium whose display
+// the platform cannot tell and a Chrome on a scaled display.
+TEST(ZoomCorrector, WaitsForASlowBrowserBeforePressingAgain) {
+    struct Case {
+        BrowserKind kind;
+        int display;
+        double zoom;
+        bool displayKnown;
+        double endZoom;
+        int steps;
+    };
+    const Case cases[] = {
+        {BrowserKind::kChromiumApp, 100, 2.0 / 3, false, 1.0, 4},
+        {BrowserKind::kChrome, 150, 1.0, true, 2.0 / 3, 4},
+    };
+    for (const Case& c : cases) {
+        Loop loop(c.kind, c.display, c.zoom, c.displayKnown);
+        loop.browser.SetZoomLag(4000);
+        loop.Run();
+        loop.desk.RunFor(10000);  // any press still on its way arrives
+        const std::string what = std::string(simdesk::BrowserClassName(c.kind)) + " at " +
+                                 std::to_string(c.display) + "% x " + std::to_string(c.zoom);
+        EXPECT_EQ(loop.zoom.Advice(), "") << what;
+        EXPECT_NEAR(loop.browser.ZoomFactor(), c.endZoom, 0.005) << what;
+        EXPECT_EQ(loop.browser.ZoomSteps(), c.steps) << what;
+    }
+}
+
 // Past 1:1 after a press: no level fits, said once, and nothing more is
 // pressed while the scale stays (a browser whose steps skip the one that
 // fits: Chrome's 67 % taken out of reach by a display at 140 %).

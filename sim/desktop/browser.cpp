@@ -249,6 +249,16 @@ void SimBrowser::OnPageMouse(const sim::SimMouseEvent& event, Point at) {
 void SimBrowser::OnKey(const sim::SimKeyEvent& event) {
     if (!event.down || !event.ctrl) return;
     const int key = event.virtualKey;
+    if (zoomLagMs_ == 0) {
+        ApplyZoomKey(key);
+        return;
+    }
+    desktop_.At(desktop_.Now() + zoomLagMs_, [this, key] {
+        if (open_) ApplyZoomKey(key);
+    });
+}
+
+void SimBrowser::ApplyZoomKey(int key) {
     if (key == kVk0) {
         zoom_ = defaultZoom_;
         ++zoomResets_;

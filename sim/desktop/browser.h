@@ -81,6 +81,9 @@ public:
     void SetZoomFactor(double factor);
     // Where Ctrl+0 takes the zoom (1: 100 %).
     void SetDefaultZoom(double factor) { defaultZoom_ = factor; }
+    // A busy browser: each zoom key takes effect this long after it came
+    // (0: at once).
+    void SetZoomLag(uint32_t ms) { zoomLagMs_ = ms; }
     // How many times Ctrl+0 reached the browser, and Ctrl with plus or minus.
     int ZoomResets() const { return zoomResets_; }
     int ZoomSteps() const { return zoomSteps_; }
@@ -119,6 +122,7 @@ private:
     uint64_t PictureVersion();
     void OnPageMouse(const sim::SimMouseEvent& event, Point pageAt);
     void OnKey(const sim::SimKeyEvent& event);
+    void ApplyZoomKey(int key);
 
     void ZoomChanged();
 
@@ -132,6 +136,7 @@ private:
     double defaultZoom_ = 1;
     int zoomResets_ = 0;
     int zoomSteps_ = 0;
+    uint32_t zoomLagMs_ = 0;
     uint64_t bubbleUntil_ = 0;
     int barsHeight_ = 0;
     // What the page was last painted at: a change of scale or of the
