@@ -29,7 +29,8 @@
 # Prints ticketeer's lines, a line on its readings and, last, the summary
 # every run of the project ends with:
 #   readings: total=N judged=N unsettled=N unstated=N searching=N before_only=N wrong_before_only=N
-#   summary: games=N gameovers=N clicks=N stray=N outside=N misreads=N real=S.SSs
+#   summary: games=N gameovers=N clicks=N stray=N outside=N misreads=N real=S.SSs monitoring=S.Ss
+# monitoring: seconds from ticketeer's start to its "Monitoring game...".
 # games: counted by the program; gameovers, clicks (presses the page
 # received) and stray (presses that hit nothing) from the page's console;
 # outside: presses on the root window; misreads: readings (ticketeer
@@ -246,6 +247,13 @@ shot 0-before
 DISPLAY="$web_display" "$ticketeer" --autoplay --games "$games" --minutes "$minutes" \
   --readings "$web_work/readings.jsonl" >"$web_work/ticketeer.log" 2>&1 &
 tk_pid=$!
+tk_start=$(date +%s.%N)
+# How long ticketeer takes to find the game and bring it to 1:1.
+( until grep -q '^status 0: Monitoring game\.\.\.$' "$web_work/ticketeer.log" 2>/dev/null; do
+    kill -0 "$tk_pid" 2>/dev/null || exit 0
+    sleep 0.2
+  done
+  awk -v a="$tk_start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }' >"$web_work/monitoring" ) &
 ( sleep 60; shot 1-play ) &
 wait "$tk_pid" || true
 shot 2-end
@@ -265,7 +273,8 @@ head -n 5 "$web_work/misreads.log" | sed 's/^/  /'
 grep -E '^(page|readings): ' "$web_work/judged"
 misreads=$(sed -n 's/^misreads=//p' "$web_work/judged")
 real=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
-echo "summary: games=$counted gameovers=$overs clicks=$presses stray=$stray outside=$outside misreads=$misreads real=${real}s"
+monitoring=$(cat "$web_work/monitoring" 2>/dev/null || echo -)
+echo "summary: games=$counted gameovers=$overs clicks=$presses stray=$stray outside=$outside misreads=$misreads real=${real}s monitoring=${monitoring}s"
 
 grep -q '^status 0: Monitoring game\.\.\.$' "$web_work/ticketeer.log" || fail "ticketeer never monitored the game"
 grep -q '^note: AutoPlay pressed$' "$web_work/ticketeer.log" || fail "ticketeer never pressed AutoPlay"

@@ -30,7 +30,7 @@
 #                125 % x 125 % does not fit it before it is corrected)
 #
 # Prints
-#   summary: games=N gameovers=N clicks=N stray=N outside=N misreads=- real=S.SSs
+#   summary: games=N gameovers=N clicks=N stray=N outside=N misreads=- real=S.SSs monitoring=S.SSs
 #   resources: gdi=START->END mem=START->END cpu_monitor=P% cpu_play=P%
 # games: counted by Ticketeer (its run log); gameovers, clicks (presses the
 # game's page received) and stray (presses on nothing in the game): the
@@ -38,7 +38,8 @@
 # desktop and the covers), less the script's own hold; resources from
 # Ticketeer's run log, START the first line after game 1 was counted;
 # cpu: the Ticketeer.exe process's share of one core while monitoring and
-# during the first play phase.
+# during the first play phase; monitoring: seconds from the click that
+# brings the game to the front to Ticketeer's "Monitoring game...".
 # Exits 0 only when games == gameovers >= N, outside == 0, the GDI count
 # ends within 20 of the start and memory grew by less than 4096 KB;
 # otherwise 1 with the reason on stderr (2 for a bad command line or a
@@ -235,7 +236,7 @@ finish() {
   gdi0=$(field gdi "$res_start") gdi1=$(field gdi "$res_end")
   mem0=$(field mem "$res_start") mem1=$(field mem "$res_end")
 
-  echo "summary: games=$counted gameovers=$gameovers clicks=$clicks stray=$stray outside=$outside misreads=- real=$(elapsed "$start")s"
+  echo "summary: games=$counted gameovers=$gameovers clicks=$clicks stray=$stray outside=$outside misreads=- real=$(elapsed "$start")s monitoring=${monitoring:--}s"
   echo "resources: gdi=${gdi0:--}->${gdi1:--} mem=${mem0:--}->${mem1:--} cpu_monitor=$(percent "$cpu_monitor") cpu_play=$(percent "$cpu_play")"
 
   if [ "$outside" -ne 0 ]; then
@@ -304,8 +305,10 @@ menu=20
 press_autoplay() { xdotool mousemove --window "$tk_win" 166 $((250 + menu)) click 1; }
 
 # Bring the game to the front as a person does: a click on its tab strip.
+front_at="$(now)"
 xdotool mousemove $((gx + gw / 2)) $((gy + 12)) click 1
 wait_lines "$tk_log" '^[0-9-]* [0-9:.]* status 0: Monitoring game\.\.\.' 60 || fail "Ticketeer never showed 'Monitoring game...'"
+monitoring="$(elapsed "$front_at")"
 wait_lines "$game_log" "^zoom $one_to_one\$" 15 || note "the zoom was not brought to $one_to_one %"
 wait_lines "$game_log" '^page 848x600$' 15 || note "the page was not sized to 848x600"
 note "Ticketeer monitors the game"
