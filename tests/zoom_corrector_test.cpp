@@ -133,6 +133,44 @@ TEST(ZoomCorrector, WaitsForASlowBrowserBeforePressingAgain) {
     }
 }
 
+// The whole locator with a Chromium whose display X11 does not tell and
+// the user's own default zoom: Ctrl+0 goes there, the fewest steps bring
+// the page to 100 %, the search at 1:1 finds it and nothing more is
+// pressed. (Real Chromium at default zoom 67 % showed why the search at
+// 1:1 gets a whole round after each step: its page at 100 % passed the
+// scaled search as 94 %, and one more step went to 110 %. The simulated
+// page never passes so.)
+TEST(ZoomCorrector, TheWholeLocatorStepsFromTheDefaultZoomToOneToOneAndStops) {
+    for (const double defaultZoom : {2.0 / 3, 0.8, 1.25}) {
+        sim::SimPlatform desk{1920, 1280};
+        desk.SetReportsDpi(false);
+        simgame::LottoGame game{7};
+        simdesk::SimBrowser browser{desk, BrowserKind::kChromiumApp, PageFor(BrowserKind::kChromiumApp, 1.25)};
+        simdesk::GameInBrowser shown{desk, browser, game, 7};
+        Context ctx{desk};
+        GameScreen screen{ctx.ScreenDeps()};
+        browser.SetDefaultZoom(defaultZoom);
+        browser.SetZoomFactor(1.1);
+        game.JumpTo(simgame::LottoScreen::kPyramid);
+        desk.SetForegroundWindow(browser.Window());
+        bool found = false;
+        for (int t = 0; t < 120000 && !found; t += 500) {
+            desk.RunFor(500);
+            found = screen.FindGame();
+        }
+        for (int t = 0; t < 10000; t += 500) {  // and it stays so
+            desk.RunFor(500);
+            found = screen.FindGame();
+        }
+        EXPECT_TRUE(found) << defaultZoom;
+        EXPECT_NEAR(browser.ZoomFactor(), 1.0, 0.005) << defaultZoom;
+        EXPECT_EQ(browser.ZoomResets(), 1) << defaultZoom;
+        EXPECT_EQ(browser.ZoomSteps(), std::abs(ExactZoomStep(ZoomStepsOf(ZoomFamily::kChromium), defaultZoom) -
+                                                ExactZoomStep(ZoomStepsOf(ZoomFamily::kChromium), 1.0)))
+            << defaultZoom;
+    }
+}
+
 // Past 1:1 after a press: no level fits, said once, and nothing more is
 // pressed while the scale stays (a browser whose steps skip the one that
 // fits: Chrome's 67 % taken out of reach by a display at 140 %).
