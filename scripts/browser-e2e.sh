@@ -23,8 +23,9 @@
 # minute after the start), --screen the virtual screen's size (1920x1280
 # when the scale is above 125 %, else 1280x1024). With any of these the
 # page is not zoomed by the script (--zoom 100), and the page's place in
-# the window is taken from the readings (the place most of them agree on)
-# instead of from the known bars.
+# the window is taken from the readings (the place most of the readings
+# nearest in time agree on, so that a bar appearing mid-game moves it)
+# instead of from the known bars; the line "page:" gives each place.
 #
 # Prints ticketeer's lines, a line on its readings and, last, the summary
 # every run of the project ends with:
@@ -154,21 +155,37 @@ for line in open(console_path):
         changes.append((int(m.group(2)), screen, json.loads(m.group(4))))
 times = [c[0] for c in changes]
 
-# The page's top-left corner in the window: given, or where most readings
-# made on a settled, stated truth put the game (every other place they
-# give is then a misread).
+# The page's top-left corner in the window: given, or where most of the
+# readings nearest in time (made on a settled, stated truth) put the game:
+# a bar that appears mid-game moves the page down, and a reading that puts
+# the game anywhere else than its neighbours do is a misread.
+NEIGHBOURS = 7  # readings on each side
 if sys.argv[3] == "auto":
-    places = Counter()
+    seen = []  # (time, the place the reading puts the page at)
     for line in open(readings_path):
         read = json.loads(line)
         i = bisect.bisect_right(times, read["t"]) - 1
         if i >= 0 and read["t"] - times[i] >= MARGIN and changes[i][2]["kind"] != 0 and "origin" in read:
-            places[(read["origin"][0] - changes[i][2]["origin"][0], read["origin"][1] - changes[i][2]["origin"][1])] += 1
-    dx, dy = places.most_common(1)[0][0] if places else (0, 0)
-    print(f"page: x={dx} y={dy}")
+            seen.append((read["t"], (read["origin"][0] - changes[i][2]["origin"][0],
+                                     read["origin"][1] - changes[i][2]["origin"][1])))
+    seen.sort()
+    seen_times = [t for t, _ in seen]
+
+    def place_at(t):
+        j = bisect.bisect_left(seen_times, t)
+        near = seen[max(0, j - NEIGHBOURS):j + NEIGHBOURS + 1]
+        return Counter(p for _, p in near).most_common(1)[0][0] if near else (0, 0)
+
+    places = []
+    for t, _ in seen:
+        if not places or places[-1] != place_at(t):
+            places.append(place_at(t))
+    print("page: " + (" then ".join(f"x={x} y={y}" for x, y in places) or "x=0 y=0"))
 else:
-    dx, dy = int(sys.argv[3]), int(sys.argv[4])
-changes = [(t, name, moved(truth, dx, dy)) for t, name, truth in changes]
+    fixed = (int(sys.argv[3]), int(sys.argv[4]))
+
+    def place_at(t):
+        return fixed
 
 total = judged = unsettled = unstated = searching = misreads = 0
 # AutoPlay clicks soon after most copies, so the truth changes within
@@ -186,6 +203,7 @@ for line in open(readings_path):
         continue
     settled_after = i + 1 == len(times) or times[i + 1] - t >= MARGIN
     _, name, truth = changes[i]
+    truth = moved(truth, *place_at(t))
     if truth["kind"] == 0:
         unstated += 1
         continue
