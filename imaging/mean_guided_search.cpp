@@ -13,11 +13,13 @@
 namespace tk {
 namespace {
 
-// The sums of each channel over every rectangle of an area of a picture,
-// from one table of running sums per channel. The searches of one
+// The sums of the three channels together over every rectangle of an
+// area of a picture, from one table of running sums. The searches of one
 // snapshot share it: it is built again only for another picture, or for
-// an area it does not hold.
-class ChannelSums {
+// an area it does not hold. The sums go round past 2^32; a rectangle's
+// sum, a difference of four of them, comes out right all the same as long
+// as it is itself below 2^32.
+class BrightnessSums {
 public:
     // Holds at least the area (inside the picture) from now on.
     void Cover(const Bitmap& picture, const Rect& area) {
@@ -29,10 +31,10 @@ public:
         Build(picture, Rect{area.left, area.top, area.right, std::min(picture.Height() - 1, area.bottom + kMoreRows)});
         stamp_ = picture.ContentStamp();
     }
-    // The running sums of the channel up to row y and column x (picture
-    // coordinates, the first of each not included), a row of them.
-    const int32_t* Row(int c, int y, int x) const {
-        return &table_[(size_t(c) * rows_ + size_t(y - held_.top)) * width_ + size_t(x - held_.left)];
+    // The running sums up to row y and column x (picture coordinates, the
+    // first of each not included), a row of them.
+    const uint32_t* Row(int y, int x) const {
+        return &table_[size_t(y - held_.top) * width_ + size_t(x - held_.left)];
     }
 
 private:
@@ -41,42 +43,36 @@ private:
     void Build(const Bitmap& picture, const Rect& area) {
         held_ = area;
         width_ = area.Width() + 1;
-        rows_ = area.Height() + 1;
-        // Room for taller areas than this one too: growing the table
-        // means new memory, whose first use costs more than filling it.
-        // It never shrinks, so that it is filled only as it grows.
-        const size_t size = size_t(width_) * rows_ * 3;
-        if (table_.size() < size) table_.resize(size + size / 2);
-        for (int c = 0; c < 3; ++c) {
-            int32_t* plane = &table_[size_t(c) * rows_ * width_];
-            std::fill(plane, plane + width_, 0);
-            for (int y = 0; y < area.Height(); ++y) {
-                const uint8_t* row = picture.Row(area.top + y) + 3 * area.left + c;
-                const int32_t* above = plane + size_t(y) * width_;
-                int32_t* here = plane + size_t(y + 1) * width_;
-                int32_t across = 0;
-                here[0] = 0;
-                for (int x = 0; x < area.Width(); ++x) {
-                    across += row[3 * x];
-                    here[x + 1] = above[x + 1] + across;
-                }
+        const size_t size = size_t(width_) * (area.Height() + 1);
+        // It never shrinks: new memory costs more on its first use than
+        // filling it does.
+        if (table_.size() < size) table_.resize(size);
+        std::fill(table_.begin(), table_.begin() + width_, 0u);
+        for (int y = 0; y < area.Height(); ++y) {
+            const uint8_t* row = picture.Row(area.top + y) + 3 * area.left;
+            const uint32_t* above = &table_[size_t(y) * width_];
+            uint32_t* here = &table_[size_t(y + 1) * width_];
+            uint32_t across = 0;
+            here[0] = 0;
+            for (int x = 0; x < area.Width(); ++x) {
+                across += uint32_t(row[3 * x]) + row[3 * x + 1] + row[3 * x + 2];
+                here[x + 1] = above[x + 1] + across;
             }
         }
     }
 
     Bitmap::Stamp stamp_{};
     Rect held_{};
-    int width_ = 0, rows_ = 0;
-    std::vector<int32_t> table_;  // per channel, rows of running sums
+    int width_ = 0;
+    std::vector<uint32_t> table_;  // rows of running sums
 };
 
 constexpr int kRowsApart = 4;
 
 struct Scratch {
-    ChannelSums sums;
+    BrightnessSums sums;
     ColourPlanes planes;
     std::vector<TemplateStep> steps;
-    std::vector<int32_t> difference;
     std::vector<uint8_t> near;
 };
 
@@ -85,22 +81,17 @@ Scratch& ThreadScratch() {
     return scratch;
 }
 
-// Marks the placements of one row whose average colour is near: the
-// placement at column i of the area's row y when near[i]. One channel at
-// a time over the whole row, so that the compiler can use vectors.
-void MarkNear(const ChannelSums& sums, int left, int y, int count, int w, int h, const int32_t want[3],
-              int32_t most, int32_t* __restrict difference, uint8_t* __restrict near) {
-    for (int c = 0; c < 3; ++c) {
-        const int32_t* __restrict top = sums.Row(c, y, left);
-        const int32_t* __restrict bottom = sums.Row(c, y + h, left);
-        const int32_t wanted = want[c];
-        for (int i = 0; i < count; ++i) {
-            const int32_t off = (bottom[i + w] - top[i + w]) - (bottom[i] - top[i]) - wanted;
-            const int32_t size = off < 0 ? -off : off;
-            difference[i] = c == 0 ? size : difference[i] + size;
-        }
+// Marks the placements of one row whose brightness is near: the
+// placement at column i of the area's row y when near[i].
+void MarkNear(const BrightnessSums& sums, int left, int y, int count, int w, int h, int32_t want, int32_t most,
+              uint8_t* __restrict near) {
+    const uint32_t* __restrict top = sums.Row(y, left);
+    const uint32_t* __restrict bottom = sums.Row(y + h, left);
+    for (int i = 0; i < count; ++i) {
+        const int32_t sum = int32_t((bottom[i + w] - top[i + w]) - (bottom[i] - top[i]));
+        const int32_t off = sum - want;
+        near[i] = (off < 0 ? -off : off) <= most;
     }
-    for (int i = 0; i < count; ++i) near[i] = difference[i] <= most;
 }
 
 }  // namespace
@@ -113,15 +104,14 @@ bool FindTemplateNearMean(const PixelSource& source, const Bitmap& tmpl, int tol
         return false;
     const int w = tmpl.Width(), h = tmpl.Height();
     if (w > area.Width() || h > area.Height()) return false;
-    // The running sums hold up to 255 for every pixel of the area.
-    if (int64_t(area.Width()) * shot.Height() > (int64_t(1) << 23)) return false;
+    // A placement's sum of the three channels must fit below 2^31.
+    if (int64_t(w) * h > (int64_t(1) << 21)) return false;
 
     Scratch& s = ThreadScratch();
     s.sums.Cover(shot, area);
-    int32_t want[3] = {0, 0, 0};
+    int32_t want = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) want[c] += tmpl.Row(y)[3 * x + c];
+        for (int x = 0; x < 3 * w; ++x) want += tmpl.Row(y)[x];
 
     // The snapshot's shared planes where there are some; else the area's own.
     const ColourPlanes* planes;
@@ -137,21 +127,21 @@ bool FindTemplateNearMean(const PixelSource& source, const Bitmap& tmpl, int tol
     const int allowed = AllowedMismatches(percent, w, h);
     const SearchKernel kernel = BestSearchKernel();
 
-    // The averages are tested on every fourth row of placements only, each
-    // standing for the rows from two above it to one below: a placement
-    // two rows off differs in at most two rows of w pixels, and the test
-    // lets that much more through.
+    // Where the channels' average differences added are at most the most
+    // allowed, so is the difference of the channels added. It is tested on
+    // every fourth row of placements only, each standing for the rows from
+    // two above it to one below: a placement two rows off differs in at
+    // most two rows of w pixels, and the test lets that much more through.
     const int32_t rowsAway = kRowsApart / 2;
     const int32_t letThrough =
         int32_t(std::min<int64_t>(int64_t(mostMeanDifference) * w * h + int64_t(3) * 255 * w * rowsAway, INT32_MAX / 2));
     const int perRow = area.Width() - w + 1;
     const int lastTop = area.bottom - h + 1;  // the last row of placements
-    s.difference.resize(size_t(perRow));
     s.near.resize(size_t(perRow));
     for (int first = area.top; first <= lastTop; first += kRowsApart) {
         const int last = std::min(first + kRowsApart - 1, lastTop);
         const int tested = std::min(first + rowsAway, last);
-        MarkNear(s.sums, area.left, tested, perRow, w, h, want, letThrough, s.difference.data(), s.near.data());
+        MarkNear(s.sums, area.left, tested, perRow, w, h, want, letThrough, s.near.data());
         for (int x = 0; x < perRow; ++x) {
             if (!s.near[x]) continue;
             int end = x;

@@ -3,8 +3,9 @@
 // page on the whole to count as found, a placement whose average colour is
 // far from the picture's cannot count; on a large plain page a loose
 // search spends most of its time proving exactly that, one pixel at a
-// time. The averages come from running sums of the area's rows, a few
-// additions a placement.
+// time. The average of the three channels together is what is compared
+// (near for every placement whose channels are each near), from running
+// sums of the area's rows, a few additions a placement.
 #pragma once
 
 #include "core/bitmap.h"
