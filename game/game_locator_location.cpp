@@ -136,13 +136,7 @@ bool GameLocator::PrepareBrowser(const BrowserKindInfo* kind) {
         }
     }
     const bool mayPress = kind && inFront && settled && !play_.autoPlay && !play_.newWindowSettling;
-    if (zoom_.Correct(mayPress)) {
-        // The page may now be at 1:1: a whole round of the search at 1:1
-        // comes before the next scaled one, which cannot tell a page at
-        // 1:1 from one a few per cent off.
-        missesAtOne_ = 0;
-        return false;
-    }
+    if (zoom_.Correct(mayPress)) return false;
     if (!kind || !p.IsWindow(gameWindow_)) return false;
     if (kind->page == BrowserKindInfo::Page::kChildWindow && d.sideBarSeen) return SizeChromePage(kind->pageClass);
     if (kind->page == BrowserKindInfo::Page::kInWindow && pageIconSeen_) return SizeWindowForPage();
@@ -157,7 +151,6 @@ void GameLocator::ResetZoom(const BrowserKindInfo* kind) {
     p.SendKeyInput(kVk0, false);
     p.SendKeyInput(kVk0, true);
     p.SendKeyInput(kVkControl, true);
-    missesAtOne_ = 0;
     zoom_.ZoomChanged();
 }
 

@@ -136,10 +136,7 @@ TEST(ZoomCorrector, WaitsForASlowBrowserBeforePressingAgain) {
 // The whole locator with a Chromium whose display X11 does not tell and
 // the user's own default zoom: Ctrl+0 goes there, the fewest steps bring
 // the page to 100 %, the search at 1:1 finds it and nothing more is
-// pressed. (Real Chromium at default zoom 67 % showed why the search at
-// 1:1 gets a whole round after each step: its page at 100 % passed the
-// scaled search as 94 %, and one more step went to 110 %. The simulated
-// page never passes so.)
+// pressed.
 TEST(ZoomCorrector, TheWholeLocatorStepsFromTheDefaultZoomToOneToOneAndStops) {
     for (const double defaultZoom : {2.0 / 3, 0.8, 1.25}) {
         sim::SimPlatform desk{1920, 1280};
