@@ -58,10 +58,10 @@ double MeanDifference(const Bitmap& snapshot, const Bitmap& picture, Point centr
 
 double Distance(double a, double b) { return std::fabs(std::log(a / b)); }
 
-// A placement can pass the closer look only where the average colours of
-// picture and page differ by at most three times the mean difference (the
-// channels added); the rest leaves room for the loose search's first hit
-// lying a pixel or two off the marker.
+// A placement can pass the closer look only where the average brightness
+// of picture and page (the channels added) differs by at most three times
+// the mean difference; the rest leaves room for the loose search's first
+// hit lying a pixel or two off the marker.
 constexpr int kMostMeanDifference = int(3 * kMostDifference) + 24;
 
 bool FindMarker(const PixelSource& pixels, WindowId window, const Marker& m, const Rect& area,

@@ -15,8 +15,8 @@ namespace {
 // the page is laid out again: measure after that.
 constexpr uint32_t kSettleMs = 1500;
 // A round of every candidate scale that saw nothing (the window shows
-// something else, or the site between games) is followed by a rest: the
-// search costs tens of milliseconds a scale.
+// something else, or the site between games) is followed by a rest: a
+// round costs a few milliseconds a call for dozens of calls.
 constexpr uint32_t kRestMs = 10000;
 // A zoom key may take a busy browser this long: while the scale from
 // before a press is still seen, nothing more is pressed.
