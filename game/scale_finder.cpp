@@ -141,6 +141,32 @@ bool FindInRows(const PixelSource& pixels, WindowId window, const Rect& area, in
     return false;
 }
 
+// A marker at 1:1 passes the loose search at scales up to a fifth off its
+// own, and its centre then lies up to a tenth of its size off the
+// sighting's: the search at 1:1 looks that far around it.
+constexpr double kAtOneReach = 0.12;
+
+// The sighting's marker found at 1:1 around it, as the search at 1:1 finds
+// markers: the page is at 1:1, whatever scale saw it first.
+bool AtOneAround(const PixelSource& pixels, WindowId window, const ScaledSighting& seen) {
+    for (const Marker& m : kMarkers) {
+        if (m.kind != seen.kind) continue;
+        const Bitmap& picture = ResourcePicture(m.picture);
+        if (picture.Empty()) return false;
+        const int reachX = picture.Width() / 2 + int(kAtOneReach * picture.Width()) + 2;
+        const int reachY = picture.Height() / 2 + int(kAtOneReach * picture.Height()) + 2;
+        const int left = std::max(0, seen.at.x - reachX), top = std::max(0, seen.at.y - reachY);
+        const int right = seen.at.x + reachX, bottom = seen.at.y + reachY;
+        Point at;
+        if (m.approxPercent > 0 ? FindImageApprox(pixels, window, m.picture, m.tolerance, at, left, top, right,
+                                                  bottom, false, false, m.approxPercent)
+                                : FindImage(pixels, window, m.picture, m.tolerance, at, left, top, right, bottom,
+                                            false, false))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ScaleFinder::FindAt(const PixelSource& pixels, WindowId window, const Rect& area, double scale,
@@ -169,7 +195,7 @@ bool ScaleFinder::Step(const PixelSource& pixels, WindowId window, const Rect& a
     if (++band_ >= bands && scale_ + 1 >= scales_.size()) roundDone_ = true;
     ScaledSighting seen;
     if (first > last || !FindInRows(pixels, window, area, first, last, scale, seen)) return false;
-    seen.scale = Refine(pixels, window, seen);
+    seen.scale = AtOneAround(pixels, window, seen) ? 1 : Refine(pixels, window, seen);
     out = seen;
     scale_ = 0;
     band_ = 0;

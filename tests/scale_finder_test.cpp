@@ -3,6 +3,7 @@
 // simulated browser (display scaling times page zoom).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/browser_zoom.h"
@@ -57,7 +58,7 @@ TEST(ScaleFinder, FindsEachScreenOnTheSideOfOneItIsShownAt) {
         int display;
         double zoom;
     };
-    const Case scales[] = {{150, 1.0}, {200, 1.0}, {100, 1.25}, {100, 0.8}, {100, 0.5}};
+    const Case scales[] = {{150, 1.0}, {200, 1.0}, {100, 1.25}, {100, 0.9}, {100, 0.8}, {100, 0.5}};
     const LottoScreen screens[] = {LottoScreen::kIntro, LottoScreen::kStartDialog, LottoScreen::kPlay,
                                    LottoScreen::kPyramid};
     for (const Case& c : scales)
@@ -76,6 +77,34 @@ TEST(ScaleFinder, FindsEachScreenOnTheSideOfOneItIsShownAt) {
             EXPECT_EQ(seen.scale > 1, scale > 1) << c.display << "% x " << c.zoom << " screen " << int(screen);
             EXPECT_NEAR(std::log(seen.scale), std::log(scale), screen == LottoScreen::kPyramid ? 0.08 : 0.25)
                 << c.display << "% x " << c.zoom << " screen " << int(screen);
+        }
+}
+
+// Right after the zoom key that brings the page to 1:1 the scaled search
+// may see the game before the search at 1:1 does, starting from the scale
+// seen before the key. A marker at 1:1 passes the loose search at scales
+// well off it, and the closer measurement reaches only so far (real
+// Chromium, stepped up from 67 %, measured 94 % and got a key too many):
+// the page at 1:1 is measured as 1:1 whichever scale is tried first.
+TEST(ScaleFinder, MeasuresAPageAtOneToOneAsOneToOne) {
+    const LottoScreen screens[] = {LottoScreen::kIntro, LottoScreen::kStartDialog, LottoScreen::kPlay};
+    for (LottoScreen screen : screens)
+        for (const double first : {0.8, 0.9, 1.1}) {
+            ScaledDesk d(screen, 100, 1.0);
+            const Bitmap shot = d.Snapshot();
+            PixelSource pixels{d.desktop, shot};
+            std::vector<double> candidates = CandidateScales(ZoomStepsOf(ZoomFamily::kChromium), 0);
+            std::stable_sort(candidates.begin(), candidates.end(), [first](double a, double b) {
+                return std::fabs(std::log(a / first)) < std::fabs(std::log(b / first));
+            });
+            candidates.insert(candidates.begin(), first);
+            ScaledSighting seen;
+            ScaleFinder finder;
+            finder.Start(candidates);
+            bool found = false;
+            while (!found && !finder.RoundDone()) found = finder.Step(pixels, d.browser.Window(), Whole(shot), seen);
+            ASSERT_TRUE(found) << "screen " << int(screen) << " first " << first;
+            EXPECT_EQ(seen.scale, 1.0) << "screen " << int(screen) << " first " << first;
         }
 }
 
