@@ -39,7 +39,8 @@ public:
     // in the band's rows, the marker wholly inside the area. After a
     // scale's last band the next scale, going round the list. On a
     // sighting the scale is measured more closely among the neighbouring
-    // candidates and the finder starts over at the first scale next time.
+    // candidates (or is 1 where the marker is also found at 1:1 around
+    // it) and the finder starts over at the first scale next time.
     bool Step(const PixelSource& pixels, WindowId window, const Rect& area, ScaledSighting& out);
     // Every scale was searched over the whole area since the start or the
     // last sighting.
