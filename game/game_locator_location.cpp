@@ -4,6 +4,7 @@
 #include "game/browser_kinds.h"
 #include "game/discovery_filters.h"
 #include "game/game_locator.h"
+#include "game/marker_search.h"
 #include "game/markers.h"
 #include "imaging/capture.h"
 #include "imaging/template_search.h"
@@ -263,14 +264,7 @@ bool GameLocator::SearchMarkers(const Rect& area) {
     for (const Marker& m : kMarkers) {
         // The play screen's marker sits in the top-left quarter.
         if (m.kind == ScreenKind::kPlay && d.regionCounter != 1 && d.regionCounter != 7) continue;
-        bool hit = m.approxPercent > 0
-                       ? FindImageApprox(Pixels(), gameWindow_, m.picture, m.tolerance,
-                                         d.lastMarkerPoint, area.left, area.top, area.right,
-                                         area.bottom, false, false, m.approxPercent)
-                       : FindImage(Pixels(), gameWindow_, m.picture, m.tolerance,
-                                   d.lastMarkerPoint, area.left, area.top, area.right,
-                                   area.bottom, false, false);
-        if (hit) {
+        if (FindMarkerAtOneToOne(Pixels(), gameWindow_, m, area, d.lastMarkerPoint)) {
             SetLocated(d.lastMarkerPoint, m.kind);
             return true;
         }

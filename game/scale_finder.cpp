@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/browser_zoom.h"
+#include "game/marker_search.h"
 #include "game/markers.h"
 #include "imaging/mean_guided_search.h"
 #include "imaging/scaled_pictures.h"
@@ -149,22 +150,16 @@ constexpr double kAtOneReach = 0.12;
 // The sighting's marker found at 1:1 around it, as the search at 1:1 finds
 // markers: the page is at 1:1, whatever scale saw it first.
 bool AtOneAround(const PixelSource& pixels, WindowId window, const ScaledSighting& seen) {
-    for (const Marker& m : kMarkers) {
-        if (m.kind != seen.kind) continue;
-        const Bitmap& picture = ResourcePicture(m.picture);
-        if (picture.Empty()) return false;
-        const int reachX = picture.Width() / 2 + int(kAtOneReach * picture.Width()) + 2;
-        const int reachY = picture.Height() / 2 + int(kAtOneReach * picture.Height()) + 2;
-        const int left = std::max(0, seen.at.x - reachX), top = std::max(0, seen.at.y - reachY);
-        const int right = seen.at.x + reachX, bottom = seen.at.y + reachY;
-        Point at;
-        if (m.approxPercent > 0 ? FindImageApprox(pixels, window, m.picture, m.tolerance, at, left, top, right,
-                                                  bottom, false, false, m.approxPercent)
-                                : FindImage(pixels, window, m.picture, m.tolerance, at, left, top, right, bottom,
-                                            false, false))
-            return true;
-    }
-    return false;
+    const Marker* m = MarkerOf(seen.kind);
+    if (!m) return false;
+    const Bitmap& picture = ResourcePicture(m->picture);
+    if (picture.Empty()) return false;
+    const int reachX = picture.Width() / 2 + int(kAtOneReach * picture.Width()) + 2;
+    const int reachY = picture.Height() / 2 + int(kAtOneReach * picture.Height()) + 2;
+    const Rect around{std::max(0, seen.at.x - reachX), std::max(0, seen.at.y - reachY), seen.at.x + reachX,
+                      seen.at.y + reachY};
+    Point at;
+    return FindMarkerAtOneToOne(pixels, window, *m, around, at);
 }
 
 }  // namespace
@@ -204,9 +199,7 @@ bool ScaleFinder::Step(const PixelSource& pixels, WindowId window, const Rect& a
 }
 
 double ScaleFinder::Refine(const PixelSource& pixels, WindowId, const ScaledSighting& seen) const {
-    const Marker* marker = nullptr;
-    for (const Marker& m : kMarkers)
-        if (m.kind == seen.kind) marker = &m;
+    const Marker* marker = MarkerOf(seen.kind);
     if (!marker || pixels.snapshot.Empty()) return seen.scale;
     double best = seen.scale, bestDifference = -1;
     for (double f = 1 - kMeasureSpan; f <= 1 + kMeasureSpan + 1e-9; f += kMeasureStep) {

@@ -178,8 +178,9 @@ if sys.argv[3] == "auto":
 
     places = []
     for t, _ in seen:
-        if not places or places[-1] != place_at(t):
-            places.append(place_at(t))
+        here = place_at(t)
+        if not places or places[-1] != here:
+            places.append(here)
     print("page: " + (" then ".join(f"x={x} y={y}" for x, y in places) or "x=0 y=0"))
 else:
     fixed = (int(sys.argv[3]), int(sys.argv[4]))
