@@ -14,62 +14,91 @@ const unsigned kWell = 0x140E28;
 // Client pixels of the four buttons, each 100 x 33.
 const int kButtons[4][2] = {{12, 233}, {12, 269}, {116, 233}, {116, 269}};
 
-void Bevel(Canvas& c, int x0, int y0, int x1, int y1, Colour light, Colour dark) {
-    c.FillRect(x0, y0, x1, y0, light);
-    c.FillRect(x0, y0, x0, y1, light);
-    c.FillRect(x0, y1, x1, y1, dark);
-    c.FillRect(x1, y0, x1, y1, dark);
-}
+// The skin and the button faces are laid out in the pixels of a 96-dpi
+// screen and drawn at a whole-number scale s: a layout pixel p covers the
+// drawn pixels s*p to s*p + s - 1, and a point x of a shape lies at s*x.
+// So a one-pixel line is s pixels wide, radii and the caption's size grow
+// by s, and s = 2 draws the 192-dpi pictures with every edge as sharp as
+// at 96 dpi.
+struct Layout {
+    int s;
+    int First(int p) const { return s * p; }
+    int Last(int p) const { return s * p + s - 1; }
+    // Layout pixels x0..x1, y0..y1 (inclusive) in one colour.
+    void Fill(Canvas& c, int x0, int y0, int x1, int y1, Colour colour) const {
+        c.FillRect(First(x0), First(y0), Last(x1), Last(y1), colour);
+    }
+    // A frame one layout pixel wide: light along the top and the left,
+    // dark along the bottom and the right.
+    void Bevel(Canvas& c, int x0, int y0, int x1, int y1, Colour light, Colour dark) const {
+        Fill(c, x0, y0, x1, y0, light);
+        Fill(c, x0, y0, x0, y1, light);
+        Fill(c, x0, y1, x1, y1, dark);
+        Fill(c, x1, y0, x1, y1, dark);
+    }
+    // Whether drawn pixel v lies on one of the lines one layout pixel wide
+    // that repeat every `period` layout pixels, the first on layout pixel 0.
+    bool OnLine(int v, int period) const { return v % (period * s) < s; }
+};
 
-Canvas Skin() {
-    Canvas c(227, 328);
-    c.VGradient(0, 0, 226, 327, Hex(0x33275E), Hex(0x1A1336));
-    // Faint diagonal stripes in the body.
-    for (int y = 0; y < 328; ++y)
-        for (int x = 0; x < 227; ++x)
-            if ((x + y) % 9 == 0) c.Put(x, y, Scale(c.Get(x, y), 1.12f));
-    Bevel(c, 0, 0, 226, 327, Hex(0x6A58A8), Hex(0x0C0818));
-    Bevel(c, 2, 2, 224, 325, Hex(0xC9A040), Hex(0x7A5A18));
+Canvas Skin(int s) {
+    const Layout at{s};
+    const float f = float(s);
+    Canvas c(227 * s, 328 * s);
+    c.VGradient(0, 0, at.Last(226), at.Last(327), Hex(0x33275E), Hex(0x1A1336));
+    // Faint diagonal stripes in the body; at a scale above 1 each stripe
+    // is a straight band s pixels wide, centred where the scaled stripe
+    // lies, rather than a staircase of blocks.
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x)
+            if (at.OnLine(x + y + 9 * s - s / 2, 9)) c.Put(x, y, Scale(c.Get(x, y), 1.12f));
+    at.Bevel(c, 0, 0, 226, 327, Hex(0x6A58A8), Hex(0x0C0818));
+    at.Bevel(c, 2, 2, 224, 325, Hex(0xC9A040), Hex(0x7A5A18));
 
     // The display: a gold frame around a dark screen (the hint panel
     // covers 8,11 to 219,187 and, on large-font screens, to 227,190).
-    Bevel(c, 5, 8, 222, 189, Hex(0xF0CC66), Hex(0x8A6418));
-    Bevel(c, 6, 9, 221, 188, Hex(0xB88C2C), Hex(0xD8B048));
-    Bevel(c, 7, 10, 220, 187, Hex(0x05080E), Hex(0x2A3A50));
-    c.VGradient(8, 11, 219, 186, Hex(0x17304A), Hex(0x0A1626));
-    for (int y = 11; y <= 186; ++y)
-        for (int x = 8; x <= 219; ++x)
-            if ((x - 8) % 16 == 0 || (y - 11) % 16 == 0) c.Put(x, y, Scale(c.Get(x, y), 1.35f));
+    at.Bevel(c, 5, 8, 222, 189, Hex(0xF0CC66), Hex(0x8A6418));
+    at.Bevel(c, 6, 9, 221, 188, Hex(0xB88C2C), Hex(0xD8B048));
+    at.Bevel(c, 7, 10, 220, 187, Hex(0x05080E), Hex(0x2A3A50));
+    c.VGradient(at.First(8), at.First(11), at.Last(219), at.Last(186), Hex(0x17304A), Hex(0x0A1626));
+    for (int y = at.First(11); y <= at.Last(186); ++y)
+        for (int x = at.First(8); x <= at.Last(219); ++x)
+            if (at.OnLine(x - at.First(8), 16) || at.OnLine(y - at.First(11), 16))
+                c.Put(x, y, Scale(c.Get(x, y), 1.35f));
 
     // The statistics strip with the dark box for the elapsed time.
-    c.FillRoundRect(4, 190, 224, 222, 3, Hex(0x8A6A20));
-    c.Shade([](float x, float y) { return InRoundRect(5, 191, 223, 221, 2, x, y); },
-            [](float, float y) { return Mix(Hex(0xF6EDD2), Hex(0xE0D0A6), (y - 191) / 30); });
-    c.FillRoundRect(110, 191, 223, 207, 2, Hex(0x0E0A1C));
-    c.Shade([](float x, float y) { return InRoundRect(111, 192, 222, 206, 2, x, y); },
-            [](float, float y) { return Mix(Hex(0x3A2E62), Hex(0x1E1638), (y - 192) / 14); });
+    c.FillRoundRect(4 * f, 190 * f, 224 * f, 222 * f, 3 * f, Hex(0x8A6A20));
+    c.Shade([f](float x, float y) { return InRoundRect(5 * f, 191 * f, 223 * f, 221 * f, 2 * f, x, y); },
+            [f](float, float y) { return Mix(Hex(0xF6EDD2), Hex(0xE0D0A6), (y / f - 191) / 30); });
+    c.FillRoundRect(110 * f, 191 * f, 223 * f, 207 * f, 2 * f, Hex(0x0E0A1C));
+    c.Shade([f](float x, float y) { return InRoundRect(111 * f, 192 * f, 222 * f, 206 * f, 2 * f, x, y); },
+            [f](float, float y) { return Mix(Hex(0x3A2E62), Hex(0x1E1638), (y / f - 192) / 14); });
 
     // Wells for the four buttons.
     for (const auto& b : kButtons) {
         int x = b[0], y = b[1];
-        c.FillRoundRect(x - 2.0f, y - 2.0f, x + 102.0f, y + 35.0f, 7, Hex(0x0A0614));
-        c.FillRoundRect(x - 1.0f, y - 1.0f, x + 101.0f, y + 34.0f, 7, Hex(kWell));
-        c.FillRect(x + 5, y + 34, x + 95, y + 34, Hex(0x4A3C7C));
+        c.FillRoundRect((x - 2.0f) * f, (y - 2.0f) * f, (x + 102.0f) * f, (y + 35.0f) * f, 7 * f,
+                        Hex(0x0A0614));
+        c.FillRoundRect((x - 1.0f) * f, (y - 1.0f) * f, (x + 101.0f) * f, (y + 34.0f) * f, 7 * f,
+                        Hex(kWell));
+        at.Fill(c, x + 5, y + 34, x + 95, y + 34, Hex(0x4A3C7C));
     }
 
     // The light status bar with its divider before the right-hand slot.
-    c.FillRoundRect(4, 305, 224, 327, 3, Hex(0x8A6A20));
-    c.Shade([](float x, float y) { return InRoundRect(5, 306, 223, 326, 2, x, y); },
-            [](float, float y) { return Mix(Hex(0xF2EEE2), Hex(0xD4CCB8), (y - 306) / 20); });
-    c.FillRect(161, 308, 161, 324, Hex(0xA89C80));
-    c.FillRect(162, 308, 162, 324, Hex(0xFFFFFF));
+    c.FillRoundRect(4 * f, 305 * f, 224 * f, 327 * f, 3 * f, Hex(0x8A6A20));
+    c.Shade([f](float x, float y) { return InRoundRect(5 * f, 306 * f, 223 * f, 326 * f, 2 * f, x, y); },
+            [f](float, float y) { return Mix(Hex(0xF2EEE2), Hex(0xD4CCB8), (y / f - 306) / 20); });
+    at.Fill(c, 161, 308, 161, 324, Hex(0xA89C80));
+    at.Fill(c, 162, 308, 162, 324, Hex(0xFFFFFF));
     return c;
 }
 
 enum class Look { Normal, Hover, Pressed, Disabled };
 
-Canvas Face(const std::string& label, Look look) {
-    Canvas c(100, 33, Hex(kWell));
+Canvas Face(const std::string& label, Look look, int s) {
+    const Layout at{s};
+    const float f = float(s);
+    Canvas c(100 * s, 33 * s, Hex(kWell));
     // Gradient top, middle and bottom, border, label and its shadow.
     static const unsigned kColours[4][6] = {
         {0xFF7A6A, 0xD8342A, 0xA81A14, 0x5E0808, 0xFFFFFF, 0x6A0A08},  // normal: red
@@ -80,20 +109,22 @@ Canvas Face(const std::string& label, Look look) {
     const unsigned* k = kColours[int(look)];
     Colour top = Hex(k[0]), mid = Hex(k[1]), bottom = Hex(k[2]), border = Hex(k[3]),
            ink = Hex(k[4]), shadow = Hex(k[5]);
-    c.FillRoundRect(0, 0, 100, 33, 7, border);
-    c.Shade([](float x, float y) { return InRoundRect(1.5f, 1.5f, 98.5f, 31.5f, 6, x, y); },
+    c.FillRoundRect(0, 0, 100 * f, 33 * f, 7 * f, border);
+    c.Shade([f](float x, float y) { return InRoundRect(1.5f * f, 1.5f * f, 98.5f * f, 31.5f * f, 6 * f, x, y); },
             [&](float, float y) {
+                y /= f;
                 return y < 16 ? Mix(top, mid, y / 16) : Mix(mid, bottom, (y - 16) / 16);
             });
-    // A glossy veil over the upper half.
+    // A glossy veil over the upper half, fading row by row (the rows of
+    // the layout, measured at each drawn row's centre).
     if (look == Look::Normal || look == Look::Disabled)
-        for (int y = 3; y <= 13; ++y)
-            for (int x = 4; x <= 95; ++x)
-                if (InRoundRect(4, 3, 96, 14, 4, x + 0.5f, y + 0.5f))
-                    c.Blend(x, y, Hex(0xFFFFFF), 0.32f - 0.015f * (y - 3));
+        for (int y = at.First(3); y <= at.Last(13); ++y)
+            for (int x = at.First(4); x <= at.Last(95); ++x)
+                if (InRoundRect(4 * f, 3 * f, 96 * f, 14 * f, 4 * f, x + 0.5f, y + 0.5f))
+                    c.Blend(x, y, Hex(0xFFFFFF), 0.32f - 0.015f * ((y + 0.5f) / f - 0.5f - 3));
     float shift = look == Look::Pressed ? 1.0f : 0.0f;
-    c.TextCentred(label, kBold, 12, 50 + shift + 1, 16.5f + shift + 1, shadow);
-    c.TextCentred(label, kBold, 12, 50 + shift, 16.5f + shift, ink);
+    c.TextCentred(label, kBold, 12 * s, (50 + shift + 1) * f, (16.5f + shift + 1) * f, shadow);
+    c.TextCentred(label, kBold, 12 * s, (50 + shift) * f, (16.5f + shift) * f, ink);
     return c;
 }
 
@@ -255,10 +286,9 @@ std::vector<IconFile> IconFiles() {
             {"folder", {16, 20, 24, 32}, FolderIconAt}};
 }
 
-std::vector<Picture> DialogPictures() {
+std::vector<Picture> WindowPictures(int scale) {
     std::vector<Picture> out;
-    out.push_back({156, "skin", Skin()});
-    out.push_back({158, "hint_gem", HintGem()});
+    out.push_back({156, "skin", Skin(scale)});
     struct Row {
         const char* label;
         const char* name;
@@ -271,11 +301,17 @@ std::vector<Picture> DialogPictures() {
     };
     for (const Row& r : rows) {
         std::string n = std::string("face_") + r.name;
-        out.push_back({r.normal, n, Face(r.label, Look::Normal)});
-        out.push_back({r.hover, n + "_hover", Face(r.label, Look::Hover)});
-        out.push_back({r.pressed, n + "_pressed", Face(r.label, Look::Pressed)});
-        out.push_back({r.disabled, n + "_disabled", Face(r.label, Look::Disabled)});
+        out.push_back({r.normal, n, Face(r.label, Look::Normal, scale)});
+        out.push_back({r.hover, n + "_hover", Face(r.label, Look::Hover, scale)});
+        out.push_back({r.pressed, n + "_pressed", Face(r.label, Look::Pressed, scale)});
+        out.push_back({r.disabled, n + "_disabled", Face(r.label, Look::Disabled, scale)});
     }
+    return out;
+}
+
+std::vector<Picture> DialogPictures() {
+    std::vector<Picture> out = WindowPictures(1);
+    out.push_back({158, "hint_gem", HintGem()});
     out.push_back({128, "app_icon", AppIcon()});
     out.push_back({133, "play_icon", PlayIcon()});
     out.push_back({134, "folder_icon", FolderIcon()});

@@ -1,7 +1,9 @@
 // make-pictures: draws every reference picture of the program and writes
 // them as 24-bit BMP files, res/<number>_<name>.bmp, and the whole buttons
-// the simulated game draws around them, res/test/<number>_<name>.bmp, and
-// the Windows build's icon files, res/windows/<name>.ico.
+// the simulated game draws around them, res/test/<number>_<name>.bmp, the
+// Windows program's skin and button faces at twice the size,
+// res/windows/x2/<number>_<name>.bmp, and its icon files,
+// res/windows/<name>.ico.
 //
 //   make-pictures RES_FOLDER [CONTACT_SHEET.png]
 //
@@ -9,6 +11,7 @@
 // for looking at them.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -74,7 +77,11 @@ int main(int argc, char** argv) {
 
     std::vector<mkpic::Picture> art = mkpic::GameArtPictures();
     std::string res = argv[1];
-    if (!WritePictures(res, all) || !WritePictures(res + "/test", art)) return 1;
+    std::error_code ignored;
+    std::filesystem::create_directories(res + "/windows/x2", ignored);
+    if (!WritePictures(res, all) || !WritePictures(res + "/test", art) ||
+        !WritePictures(res + "/windows/x2", mkpic::WindowPictures(2)))
+        return 1;
     for (const auto& icon : mkpic::IconFiles()) {
         std::string path = res + "/windows/" + icon.name + ".ico";
         if (!WriteFile(path, mkpic::EncodeIco(icon))) {

@@ -26,6 +26,9 @@ std::vector<Picture> ReaderPictures();
 std::vector<Picture> GameArtPictures();
 // Our own window: skin, button faces, hint gem, icons.
 std::vector<Picture> DialogPictures();
+// The skin and the 24 button faces drawn `scale` times as large (1 gives
+// the pictures of DialogPictures), for screens of scale x 96 dpi.
+std::vector<Picture> WindowPictures(int scale);
 
 // A Windows icon file, res/windows/<name>.ico: the sizes it holds, and the
 // drawing of one size over a given background (drawn over black and over
