@@ -36,9 +36,9 @@ icon_sizes() {
   got=$(icotool -l "${tmp}/${name}.ico" | sed -n 's/.*--width=\([0-9]*\).*--bit-depth=32.*/\1/p' | sort -n | tr '\n' ' ')
   [ "$got" = "$want " ] || fault "icon ${name}: 32-bit sizes '${got% }', expected '${want}'"
 }
-if has 14 128; then icon_sizes 128 "16 24 32 48 256"; fi
-if has 14 133; then icon_sizes 133 "16 20 24 32"; fi
-if has 14 134; then icon_sizes 134 "16 20 24 32"; fi
+if has 14 128; then icon_sizes 128 "16 20 24 32 40 48 64 256"; fi
+if has 14 133; then icon_sizes 133 "16 20 24 32 40 48"; fi
+if has 14 134; then icon_sizes 134 "16 20 24 32 40 48"; fi
 
 # The version resource names the program and its version.
 strings_of_version=$(wrestool -x --raw --type=16 "$exe" | strings -el)

@@ -281,9 +281,9 @@ Canvas FolderIconAt(int n, Colour background) {
 }  // namespace
 
 std::vector<IconFile> IconFiles() {
-    return {{"app", {16, 24, 32, 48, 256}, AppIconAt},
-            {"play", {16, 20, 24, 32}, PlayIconAt},
-            {"folder", {16, 20, 24, 32}, FolderIconAt}};
+    return {{"app", {16, 20, 24, 32, 40, 48, 64, 256}, AppIconAt},
+            {"play", {16, 20, 24, 32, 40, 48}, PlayIconAt},
+            {"folder", {16, 20, 24, 32, 40, 48}, FolderIconAt}};
 }
 
 std::vector<Picture> WindowPictures(int scale) {
