@@ -23,6 +23,7 @@ expect 5 dialog 100 102 130
 expect 4 menu 129 137
 expect 14 "group icon" 128 133 134
 expect 2 bitmap $(seq 138 156) $(seq 159 164)
+expect 2 "bitmap at 200 %" $(seq 1138 1156) $(seq 1159 1164)
 grep -q -- "--type=16 " <<<"$list" || fault "missing the version resource"
 grep -q -- "--type=24 " <<<"$list" || fault "missing the manifest"
 

@@ -43,6 +43,11 @@
 #define IDB_PLAY_HINT_DISABLED 162
 #define IDB_SHOW_HINT_DISABLED 163
 #define IDB_AUTOPLAY_DISABLED 164
+// The same bitmaps drawn twice as large, for screens at 200 % (192 dpi):
+// each IDB_X2_OFFSET above its 100 % number, 1138 to 1156 and 1159 to
+// 1164. Windows looks bitmaps up apart from dialog controls, so
+// IDC_OPT_DEFAULT (1161) does not clash with the bitmap 1161.
+#define IDB_X2_OFFSET 1000
 
 // Main dialog controls
 #define IDC_AUTOPLAY 1003
