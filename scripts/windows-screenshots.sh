@@ -5,7 +5,13 @@
 # "Monitoring game...", press Show Hint, grab the screen; then press
 # AutoPlay and grab it again in the middle of a game.
 #
-#   scripts/windows-screenshots.sh OUTDIR [BUILD_DIR]
+#   scripts/windows-screenshots.sh [--dpi D] OUTDIR [BUILD_DIR]
+#
+# --dpi D: the screen's DPI (96 by default; 120, 144 and 192 are Windows'
+# display scaling 125, 150 and 200 %), set before anything starts, in a
+# Wine session of its own; the pictures' names end in -D (for example
+# windows-monitoring-144.png) and the browser page is brought to 1:1 by
+# Ticketeer first.
 #
 # AutoPlay runs TK_AUTOPLAY_SECONDS (default 200: one counted game, then
 # the middle of the next) before the second picture, so the whole run
@@ -16,12 +22,23 @@
 # scripts/with-wine-display.sh unless a display is already set up.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-[ $# -ge 1 ] || { echo "usage: $0 OUTDIR [BUILD_DIR]" >&2; exit 2; }
+usage() { echo "usage: $0 [--dpi D] OUTDIR [BUILD_DIR]" >&2; exit 2; }
+dpi=96
+if [ "${1:-}" = --dpi ]; then
+  [ $# -ge 2 ] && [[ "$2" =~ ^[0-9]+$ ]] && [ "$2" -ge 96 ] && [ "$2" -le 288 ] || usage
+  dpi=$2
+  shift 2
+fi
+[ $# -ge 1 ] || usage
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
 build="$(cd "${2:-$here/build/win64}" && pwd)"
 if [ -z "${TK_SCREENSHOTS_INSIDE:-}" ]; then
-  TK_SCREENSHOTS_INSIDE=1 exec "$here/scripts/with-wine-display.sh" "$0" "$out" "$build"
+  # Room for the browser and a window twice the size at 200 %.
+  [ "$dpi" = 96 ] || export TK_SCREEN="${TK_SCREEN:-1920x1280x24}"
+  TK_SCREENSHOTS_INSIDE=1 exec "$here/scripts/with-wine-display.sh" "$0" --dpi "$dpi" "$out" "$build"
 fi
+suffix=""
+[ "$dpi" = 96 ] || suffix="-$dpi"
 for f in ticketeer-game.exe Ticketeer.exe; do
   [ -f "$build/$f" ] || { echo "missing $build/$f" >&2; exit 2; }
 done
@@ -53,9 +70,23 @@ wait_line() {
 }
 shot() {
   # The two windows and a margin; the rest of the screen is empty.
-  xwd -root -display "$DISPLAY" | convert xwd:- -crop 1130x700+0+0 +repage "png:$1"
+  xwd -root -display "$DISPLAY" | convert xwd:- -crop "${crop:-1130x700}+0+0" +repage "png:$1"
   echo "wrote $1"
 }
+
+# The screen's DPI for every program started from here on, in a new Wine
+# session (a session keeps the DPI it started with); put back at the end.
+set_dpi() {
+  "$here/scripts/wine-run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1 || true
+  timeout 10 wineserver -w >/dev/null 2>&1 || true
+  wineserver -p 2>/dev/null || true
+  "$here/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
+}
+if [ "$dpi" != 96 ]; then
+  set_dpi "$dpi"
+  trap 'cleanup; set_dpi 96' EXIT
+fi
 
 "$here/scripts/wine-run" "$build/ticketeer-game.exe" --seed 5 --at 0,0 --log "$game_log" &
 pids+=($!)
@@ -70,7 +101,7 @@ for _ in $(seq 100); do
 done
 [ -n "$tk" ] || { echo "Ticketeer's window did not open" >&2; exit 1; }
 # To the right of the browser (872 pixels wide at its starting page size).
-xdotool windowmove "$tk" 900 40
+xdotool windowmove "$tk" $((dpi == 96 ? 900 : 930)) 40
 sleep 0.5
 
 # Click the browser's tab strip, as a person brings the game to the front.
@@ -81,24 +112,28 @@ wait_line "$game_log" '^zoom 100$' 15 || true
 wait_line "$game_log" '^page 848x600$' 15 || true
 sleep 1
 
-# The buttons' places (ui/skin_layout.h) are in client pixels; with no
-# window manager Wine's X window holds the client area and, above it, the
+# The buttons' places (ui/skin_layout.h) are in client pixels at 96 dpi,
+# grown with the DPI; with no window manager Wine's X window holds the
+# client area (the skin, 328 pixels high at 96 dpi) and, above it, the
 # menu bar.
-menu=20
+at() { echo $((($1 * dpi + 48) / 96)); }
+eval "$(xdotool getwindowgeometry --shell "$tk")"
+menu=$((HEIGHT - $(at 328)))
+crop="$((X + WIDTH + 30))x$((Y + HEIGHT + 30 > 700 ? Y + HEIGHT + 30 : 700))"
 # Show Hint (client 12..112 x 233..266).
-xdotool mousemove --window "$tk" 62 $((250 + menu)) click 1
+xdotool mousemove --window "$tk" "$(at 62)" $(($(at 250) + menu)) click 1
 sleep 1.5
-shot "$out/windows-monitoring.png"
+shot "$out/windows-monitoring$suffix.png"
 
 # AutoPlay (client 116..216 x 233..266), then a while of play.
-xdotool mousemove --window "$tk" 166 $((250 + menu)) click 1
+xdotool mousemove --window "$tk" "$(at 166)" $(($(at 250) + menu)) click 1
 xdotool mousemove 1100 900
 wait_line "$tk_log" 'status 0: Playing' 10 || true
 sleep "${TK_AUTOPLAY_SECONDS:-200}"
-shot "$out/windows-autoplay.png"
+shot "$out/windows-autoplay$suffix.png"
 
 # Stop AutoPlay, then close the game window with its close button.
-xdotool mousemove --window "$tk" 166 $((250 + menu)) click 1
+xdotool mousemove --window "$tk" "$(at 166)" $(($(at 250) + menu)) click 1
 sleep 1
 w=$(xdotool search --name "Google Chrome" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$w")"

@@ -1,6 +1,6 @@
 // The main window's skinned look, as numbers: where the status texts go,
-// which face a bitmap button shows, where the buttons sit, and how large
-// the window becomes on a screen of more than the normal pixel density.
+// which face a bitmap button shows, where the buttons sit, and all of it
+// at the pixel density of the monitor the window is on.
 // The Windows dialog draws with these; the tests check them without a
 // window.
 #pragma once
@@ -46,17 +46,28 @@ struct ButtonPlaces {
     EdgeRect collapse{116, 269, 216, 302};
 };
 
-// The window size (outer) on a screen whose horizontal and vertical
-// pixel densities add up to dpiSum, for a skin of skinWidth x skinHeight;
-// false when the window keeps the size it has (dpiSum below 194).
-struct WindowSize {
-    int width = 0;
-    int height = 0;
-};
-bool HighDpiWindowSize(int dpiSum, int skinWidth, int skinHeight, WindowSize& size);
+// A length of the 96-dpi layout at another pixel density, to the nearest
+// pixel (96 when dpi is not positive).
+int ScaleToDpi(int length, int dpi);
+// Each edge scaled on its own, so that rectangles that meet at 96 dpi
+// still meet.
+EdgeRect ScaleToDpi(const EdgeRect& r, int dpi);
 
-// The hint panel's place and size on a screen of more than the normal
-// pixel density.
-inline constexpr EdgeRect kHighDpiHintPanel{8, 11, 8 + 220, 11 + 180};
+// The main window at a pixel density: the 96-dpi skin, buttons, hint
+// panel and status slots, every edge scaled. The client area is the skin's size at that density.
+struct MainWindowLayout {
+    int dpi = 96;
+    int skinWidth = kSkinWidth;
+    int skinHeight = kSkinHeight;
+    // The rows the collapsed window leaves out at the top of the skin.
+    int collapseDelta = kCollapseDelta;
+    ButtonPlaces buttons;
+    EdgeRect hintPanel;
+};
+MainWindowLayout MainWindowLayoutAt(int dpi);
+
+// Where the status slots are drawn in a client area clientHeight high
+// (the expanded or the collapsed window) at the layout's density.
+std::array<EdgeRect, 5> StatusSlotRects(const MainWindowLayout& layout, int clientHeight);
 
 }  // namespace tk

@@ -6,6 +6,8 @@
 #include "frontends/windows/gdi_objects.h"
 #include "frontends/windows/resource_ids.h"
 #include "frontends/windows/web_addresses.h"
+#include "platform/win32/win32_platform.h"
+#include "ui/skin_layout.h"
 
 namespace tk::windows {
 namespace {
@@ -52,9 +54,11 @@ void Open(HWND d, const wchar_t* url) { ShellExecuteW(d, L"open", url, nullptr, 
 INT_PTR CALLBACK AboutProc(HWND d, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_INITDIALOG: {
-        // The notices' small font lives as long as the box.
-        HFONT small = Counted(CreateFontW(11, 5, 0, 0, 200, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
-                                          0, nullptr));
+        // The notices' small font lives as long as the box; 11 pixels high
+        // at 96 dpi, grown with the box's density.
+        const int dpi = win32::Win32Platform::DpiOfWindow(WindowId(uintptr_t(d)));
+        HFONT small = Counted(CreateFontW(ScaleToDpi(11, dpi), ScaleToDpi(5, dpi), 0, 0, 200, FALSE, FALSE,
+                                          FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, nullptr));
         SetWindowLongPtrW(d, DWLP_USER, LONG_PTR(small));
         for (int id : {IDC_ABOUT_LEGAL, IDC_ABOUT_TRADEMARK})
             SendDlgItemMessageW(d, id, WM_SETFONT, WPARAM(small), FALSE);

@@ -32,11 +32,26 @@ void BitmapButton::Attach(HWND button) {
 }
 
 void BitmapButton::SetBitmaps(int normal, int hover, int pressed, int disabled) {
-    DeleteFaces();
-    const int ids[4] = {normal, hover, pressed, disabled};
-    for (size_t i = 0; i < faces_.size(); ++i) faces_[i] = LoadBitmapResource(ids[i]);
+    faceIds_ = {normal, hover, pressed, disabled};
+    LoadFaces();
     hovering_ = 0;
     if (window_ && GetCapture() == window_) ReleaseCapture();
+}
+
+void BitmapButton::SetFaceSize(int width, int height) {
+    if (width == kButtonWidth && height == kButtonHeight) width = height = 0;
+    if (width == faceWidth_ && height == faceHeight_) return;
+    faceWidth_ = width;
+    faceHeight_ = height;
+    if (faceIds_[0]) LoadFaces();
+    if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+void BitmapButton::LoadFaces() {
+    DeleteFaces();
+    for (size_t i = 0; i < faces_.size(); ++i)
+        faces_[i] = faceWidth_ ? LoadBitmapResourceSized(faceIds_[i], faceWidth_, faceHeight_)
+                               : LoadBitmapResource(faceIds_[i]);
 }
 
 void BitmapButton::DrawItem(const DRAWITEMSTRUCT& item) {

@@ -22,6 +22,9 @@ public:
     // The four faces by resource number; the button leaves its hover state
     // and gives up the mouse capture.
     void SetBitmaps(int normal, int hover, int pressed, int disabled);
+    // The size the faces are drawn at (the window's density); the faces
+    // are drawn again when it changes.
+    void SetFaceSize(int width, int height);
     // The owner-draw request the dialog forwards.
     void DrawItem(const DRAWITEMSTRUCT& item);
 
@@ -37,7 +40,11 @@ private:
 
     HWND window_ = nullptr;
     int hovering_ = 0;
+    void LoadFaces();
+
     std::array<HBITMAP, 4> faces_{};  // normal, hover, pressed, disabled
+    std::array<int, 4> faceIds_{};
+    int faceWidth_ = 0, faceHeight_ = 0;  // 0: the pictures' own size
     HCURSOR handCursor_ = nullptr;
 };
 

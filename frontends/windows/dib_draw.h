@@ -20,6 +20,15 @@ void DrawPictureArea(HDC dc, const Bitmap& picture, const RECT& area);
 // when there is no such resource.
 HBITMAP LoadBitmapResource(int id);
 
+// The bitmap resource drawn for width x height pixels: the picture
+// itself at its own size, else the larger of its two drawings (its own and
+// the one at twice the size, numbered IDB_X2_OFFSET higher) resampled
+// to the size, so that a window at 125 % or 200 % shows it sharp. Counted
+// as a held GDI object; null when there is no such resource.
+HBITMAP LoadBitmapResourceSized(int id, int width, int height);
+// The resource as the program's own picture; empty when there is none.
+Bitmap LoadPictureResource(int id);
+
 // The module whose resources the windows use: the program, or the test
 // program that links the same resources.
 HINSTANCE ResourceModule();

@@ -3,7 +3,10 @@
 #include <commctrl.h>
 
 #include "frontends/windows/dib_draw.h"
+#include "imaging/resample.h"
 #include "platform/win32/win32_platform.h"
+#include "ui/hint_panel_layout.h"
+#include "ui/skin_layout.h"
 #include "ui/norvane_display.h"
 
 namespace tk::windows {
@@ -21,10 +24,22 @@ void HintPanelControl::Attach(HWND control, NorvaneDisplay& display) {
             InvalidateRect(window_, nullptr, FALSE);
             return;
         }
-        RECT r{area->left, area->top, area->right + 1, area->bottom + 1};
+        const RECT r = ControlArea(RECT{area->left, area->top, area->right + 1, area->bottom + 1});
         InvalidateRect(window_, &r, FALSE);
     };
     SetWindowSubclass(control, SubclassProc, 0, DWORD_PTR(this));
+}
+
+void HintPanelControl::SetDpi(int dpi) {
+    dpi_ = dpi > 0 ? dpi : 96;
+    if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+RECT HintPanelControl::ControlArea(const RECT& a) const {
+    if (dpi_ == 96) return a;
+    // The bicubic filter reaches two source pixels past a changed one.
+    return RECT{ScaleToDpi(a.left - 2, dpi_), ScaleToDpi(a.top - 2, dpi_), ScaleToDpi(a.right + 2, dpi_),
+                ScaleToDpi(a.bottom + 2, dpi_)};
 }
 
 void HintPanelControl::Paint() {
@@ -36,7 +51,13 @@ void HintPanelControl::Paint() {
     // The panel's picture is composed in memory and reaches the screen in
     // one copy of the part that has to be painted: a blinking gem's box
     // costs far less to copy than the whole panel.
-    DrawPictureArea(dc, display_->Paint(r.right, r.bottom), ps.rcPaint);
+    if (dpi_ == 96) {
+        DrawPictureArea(dc, display_->Paint(r.right, r.bottom), ps.rcPaint);
+    } else {
+        // Composed at the panel's own size, shown at the control's.
+        const Bitmap& picture = display_->Paint(kHintPanelWidth, kHintPanelHeight);
+        DrawPictureArea(dc, Resample(picture, r.right, r.bottom), ps.rcPaint);
+    }
     EndPaint(window_, &ps);
     paintMicros_ += win32::Win32Platform::MicrosecondsNow() - start;
 }

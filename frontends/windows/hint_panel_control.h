@@ -23,6 +23,10 @@ public:
     // Takes over the control; the panel asks for repaints through it.
     void Attach(HWND control, NorvaneDisplay& display);
     HWND Window() const { return window_; }
+    // The density the panel is shown at: the panel composes its picture at
+    // its 96-dpi size, and at any other density the picture is resampled
+    // to the control's size.
+    void SetDpi(int dpi);
     // Time spent painting since the last reset, in microseconds.
     uint64_t PaintMicros() const { return paintMicros_; }
     void ResetPaintMicros() { paintMicros_ = 0; }
@@ -31,10 +35,14 @@ private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR self);
     void Paint();
+    // A part of the 96-dpi picture as control pixels, widened by the
+    // resampling filter's reach.
+    RECT ControlArea(const RECT& pictureArea) const;
 
     HWND window_ = nullptr;
     NorvaneDisplay* display_ = nullptr;
     uint64_t paintMicros_ = 0;
+    int dpi_ = 96;
 };
 
 }  // namespace tk::windows

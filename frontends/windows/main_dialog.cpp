@@ -24,6 +24,10 @@
 namespace tk::windows {
 namespace {
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 // The run log's resource line, every 10 seconds.
 constexpr UINT_PTR kResourceTimer = 120;
 constexpr UINT kResourceIntervalMs = 10000;
@@ -78,6 +82,7 @@ MainDialog::~MainDialog() {
     program_.status.onInvalidate = nullptr;
     program_.status.onChange = nullptr;
     program_.controller.counter.onCount = nullptr;
+    DestroyIcons();
 }
 
 void MainDialog::Run() {
@@ -146,6 +151,9 @@ INT_PTR MainDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if ((wParam & 0xFFF0) == SC_MINIMIZE && program_.ctx.settings.minimizeToTray)
             program_.controller.ScheduleHideToTray();
         return FALSE;  // the default processing minimises
+    case WM_DPICHANGED:
+        OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return TRUE;
     case WM_QUERYDRAGICON:
         SetWindowLongPtrW(window_, DWLP_MSGRESULT, LONG_PTR(icon_));
         return TRUE;
@@ -182,9 +190,11 @@ INT_PTR MainDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainDialog::OnInitDialog() {
-    // The skin, the client area at its size, and the buttons' faces.
-    SetClientSize(window_, kSkinWidth, kSkinHeight);
-    skin_.Init(window_, IDB_SKIN);
+    // The skin, the client area at its size, and the buttons' faces, all
+    // at the density of the monitor the window is on.
+    const MainWindowLayout layout = MainWindowLayoutAt(platform_.WindowDpi(W(window_)));
+    SetClientSize(window_, layout.skinWidth, layout.skinHeight);
+    skin_.Init(window_, IDB_SKIN, layout);
     RECT client;
     GetClientRect(window_, &client);
     skin_.OnSize(window_, client.right, client.bottom);
@@ -192,6 +202,7 @@ void MainDialog::OnInitDialog() {
     playHintButton_.Attach(GetDlgItem(window_, IDC_PLAY_HINT));
     showHintButton_.Attach(GetDlgItem(window_, IDC_SHOW_HINT));
     collapseButton_.Attach(GetDlgItem(window_, IDC_COLLAPSE));
+    SetButtonFaceSizes(layout);
     autoPlayButton_.SetBitmaps(IDB_AUTOPLAY, IDB_AUTOPLAY_HOVER, IDB_AUTOPLAY_PRESSED, IDB_AUTOPLAY_DISABLED);
     playHintButton_.SetBitmaps(IDB_PLAY_HINT, IDB_PLAY_HINT_HOVER, IDB_PLAY_HINT_PRESSED,
                                IDB_PLAY_HINT_DISABLED);
@@ -200,21 +211,10 @@ void MainDialog::OnInitDialog() {
     collapseButton_.SetBitmaps(IDB_COLLAPSE, IDB_COLLAPSE_HOVER, IDB_COLLAPSE_PRESSED,
                                IDB_COLLAPSE_DISABLED);
 
-    // The window's icons.
-    icon_ = LoadIconW(ResourceModule(), MAKEINTRESOURCEW(IDI_APP));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, LPARAM(icon_));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, LPARAM(icon_));
-
     // The hint panel, where the skin's display frame is.
-    HWND panel = GetDlgItem(window_, IDC_HINT_PANEL);
-    MoveWindow(panel, kHintPanelOnSkin.x, kHintPanelOnSkin.y, kHintPanelWidth, kHintPanelHeight, FALSE);
-    panel_.Attach(panel, program_.display);
-
-    // The options dialog's two small icons.
-    playIcon_ = static_cast<HICON>(
-        LoadImageW(ResourceModule(), MAKEINTRESOURCEW(IDI_PLAY), IMAGE_ICON, 16, 16, 0));
-    folderIcon_ = static_cast<HICON>(
-        LoadImageW(ResourceModule(), MAKEINTRESOURCEW(IDI_FOLDER), IMAGE_ICON, 16, 16, 0));
+    panel_.Attach(GetDlgItem(window_, IDC_HINT_PANEL), program_.display);
+    // The window's icons and the options dialog's two small icons.
+    LoadIcons(layout.dpi);
 
     // The run log follows every status change and count from the start.
     Platform& p = program_.ctx.platform;
@@ -240,9 +240,8 @@ void MainDialog::OnInitDialog() {
         program_.controller.OnTimer(id);
         timerMicros_ += win32::Win32Platform::MicrosecondsNow() - start;
     });
-    tray_.Init(window_, icon_);
+    tray_.Init(window_, smallIcon_);
     PlaceControls();
-    AdaptToHighDpi();
 
     // Beyond the buttons: the Pause key stops AutoPlay from any window.
     stopKey_ = RegisterHotKey(window_, kStopKeyId, MOD_NOREPEAT, VK_PAUSE) != FALSE;
@@ -254,25 +253,64 @@ void MainDialog::OnInitDialog() {
 }
 
 void MainDialog::PlaceControls() {
-    const ButtonPlaces places;
+    const MainWindowLayout& layout = skin_.Layout();
+    // Collapsed, the buttons move up with the skin's lower part.
+    const int shift = skin_.expanded ? 0 : -layout.collapseDelta;
+    const ButtonPlaces& places = layout.buttons;
     const std::pair<int, EdgeRect> buttons[] = {{IDC_SHOW_HINT, places.showHint},
                                                 {IDC_PLAY_HINT, places.playHint},
                                                 {IDC_AUTOPLAY, places.autoPlay},
                                                 {IDC_COLLAPSE, places.collapse}};
     for (const auto& [id, r] : buttons)
-        MoveChild(GetDlgItem(window_, id), RECT{r.left, r.top, r.right, r.bottom});
+        MoveChild(GetDlgItem(window_, id), RECT{r.left, r.top + shift, r.right, r.bottom + shift});
+    const EdgeRect& p = layout.hintPanel;
+    MoveChild(panel_.Window(), RECT{p.left, p.top, p.right, p.bottom});
+    panel_.SetDpi(layout.dpi);
 }
 
-void MainDialog::AdaptToHighDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpiSum = GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    WindowSize size;
-    if (!HighDpiWindowSize(dpiSum, kSkinWidth, kSkinHeight, size)) return;
-    const EdgeRect& p = kHighDpiHintPanel;
-    MoveChild(GetDlgItem(window_, IDC_HINT_PANEL), RECT{p.left, p.top, p.right, p.bottom});
-    SetWindowPos(window_, nullptr, 0, 0, size.width, size.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+void MainDialog::SetButtonFaceSizes(const MainWindowLayout& layout) {
+    const EdgeRect& b = layout.buttons.showHint;
+    for (BitmapButton* button : {&autoPlayButton_, &playHintButton_, &showHintButton_, &collapseButton_})
+        button->SetFaceSize(b.right - b.left, b.bottom - b.top);
+}
+
+void MainDialog::LoadIcons(int dpi) {
+    // Each at the size the window system asks for at this density, from
+    // the image drawn for that size.
+    const int big = ScaleToDpi(32, dpi), small = ScaleToDpi(16, dpi);
+    auto load = [](int id, int size) {
+        return static_cast<HICON>(LoadImageW(ResourceModule(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0));
+    };
+    DestroyIcons();
+    icon_ = load(IDI_APP, big);
+    smallIcon_ = load(IDI_APP, small);
+    SendMessageW(window_, WM_SETICON, ICON_BIG, LPARAM(icon_));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, LPARAM(smallIcon_));
+    playIcon_ = load(IDI_PLAY, small);
+    folderIcon_ = load(IDI_FOLDER, small);
+}
+
+void MainDialog::DestroyIcons() {
+    for (HICON* icon : {&icon_, &smallIcon_, &playIcon_, &folderIcon_}) {
+        if (*icon) DestroyIcon(*icon);
+        *icon = nullptr;
+    }
+}
+
+void MainDialog::OnDpiChanged(int dpi, const RECT& suggested) {
+    // The window system's rectangle for the new density first, then the
+    // client area made the skin's size there.
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const MainWindowLayout layout = MainWindowLayoutAt(dpi);
+    SetClientSize(window_, layout.skinWidth,
+                  skin_.expanded ? layout.skinHeight : layout.skinHeight - layout.collapseDelta);
+    skin_.SetLayout(window_, layout);
+    SetButtonFaceSizes(layout);
+    PlaceControls();
+    LoadIcons(dpi);
+    tray_.SetIcon(smallIcon_);
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void MainDialog::OnPaint() {
@@ -327,7 +365,7 @@ void MainDialog::OnCommand(int id) {
 void MainDialog::OnCollapse() {
     RECT outer;
     GetWindowRect(window_, &outer);
-    const int delta = kCollapseDelta;
+    const int delta = skin_.Layout().collapseDelta;
     skin_.collapseDelta = delta;
     const int shift = skin_.expanded ? -delta : delta;
     ShowWindow(GetDlgItem(window_, IDC_HINT_PANEL), skin_.expanded ? SW_HIDE : SW_SHOW);

@@ -63,8 +63,14 @@ private:
     static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog();
+    // The buttons and the hint panel where the layout puts them.
     void PlaceControls();
-    void AdaptToHighDpi();
+    void SetButtonFaceSizes(const MainWindowLayout& layout);
+    void LoadIcons(int dpi);
+    void DestroyIcons();
+    // The window moved to a monitor of another density, or the density
+    // changed: laid out and drawn again for it.
+    void OnDpiChanged(int dpi, const RECT& suggested);
     void OnPaint();
     void OnClose();
     void OnTrayNotify(LPARAM mouseMessage);
@@ -84,7 +90,8 @@ private:
     BitmapButton autoPlayButton_, playHintButton_, showHintButton_, collapseButton_;
     HintPanelControl panel_;
     TrayIcon tray_;
-    HICON icon_ = nullptr;
+    HICON icon_ = nullptr;       // the big icon
+    HICON smallIcon_ = nullptr;  // title bar and tray
     HICON playIcon_ = nullptr;
     HICON folderIcon_ = nullptr;
     bool stopKey_ = false;

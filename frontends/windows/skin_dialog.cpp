@@ -14,17 +14,39 @@ SkinDialog::~SkinDialog() {
     DeleteCounted(statusFont_);
 }
 
-void SkinDialog::Init(HWND dialog, int skinBitmap) {
-    if (!skin_) skin_ = LoadBitmapResource(skinBitmap);
+void SkinDialog::Init(HWND dialog, int skinBitmap, const MainWindowLayout& layout) {
+    skinBitmap_ = skinBitmap;
+    layout_ = layout;
+    collapseDelta = layout.collapseDelta;
+    LoadSkin();
     expanded = 1;
     GetClientRect(dialog, &clientRect_);
     painted_.fill(std::nullopt);
 }
 
-void SkinDialog::OnSize(HWND dialog, int width, int height) {
+void SkinDialog::LoadSkin() {
+    DeleteCounted(skin_);
+    skin_ = layout_.dpi == 96 ? LoadBitmapResource(skinBitmap_)
+                              : LoadBitmapResourceSized(skinBitmap_, layout_.skinWidth, layout_.skinHeight);
+}
+
+void SkinDialog::SetLayout(HWND dialog, const MainWindowLayout& layout) {
+    const bool newDensity = layout.dpi != layout_.dpi;
+    layout_ = layout;
+    collapseDelta = layout.collapseDelta;
+    if (newDensity) {
+        LoadSkin();
+        if (statusFont_) SetStatusFont(fontFace_.c_str(), fontPoints_, fontBold_, fontItalic_);
+    }
+    GetClientRect(dialog, &clientRect_);
+    statusRect_ = StatusSlotRects(layout_, clientRect_.bottom);
+    painted_.fill(std::nullopt);
+}
+
+void SkinDialog::OnSize(HWND dialog, int, int height) {
     if (height <= 0) return;
     GetClientRect(dialog, &clientRect_);
-    statusRect_ = StatusSlotRects(width, height);
+    statusRect_ = StatusSlotRects(layout_, height);
     painted_.fill(std::nullopt);
 }
 
@@ -41,7 +63,11 @@ bool SkinDialog::SlotShows(int slot, const std::string& text) const {
 void SkinDialog::SetStatusFont(const wchar_t* face, int points, bool bold, bool italic) {
     painted_.fill(std::nullopt);
     DeleteCounted(statusFont_);
-    const int height = -int(std::lround(points * 96.0 / 72.0));
+    fontFace_ = std::wstring(face);
+    fontPoints_ = points;
+    fontBold_ = bold;
+    fontItalic_ = italic;
+    const int height = -int(std::lround(points * double(layout_.dpi) / 72.0));
     statusFont_ = Counted(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE,
                                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                       CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, face));
@@ -74,7 +100,7 @@ void SkinDialog::Paint(HWND dialog, const StatusLine& status) {
     SelectObject(skinDc, oldSkin);
     DeleteDC(skinDc);
 
-    if (!statusFont_) SetStatusFont(L"Arial", 10, false, false);
+    if (!statusFont_) SetStatusFont(fontFace_.c_str(), fontPoints_, fontBold_, fontItalic_);
     HGDIOBJ oldFont = SelectObject(buffer, statusFont_);
     SetBkMode(buffer, TRANSPARENT);
     const int order[5] = {kStatusScreen, kStatusMessage, kStatusElapsed, kStatusGames, kStatusSpare};

@@ -24,8 +24,12 @@ public:
     SkinDialog& operator=(const SkinDialog&) = delete;
     ~SkinDialog();
 
-    // Loads the skin picture; expanded from now on.
-    void Init(HWND dialog, int skinBitmap);
+    // Loads the skin picture for the layout's density; expanded from now on.
+    void Init(HWND dialog, int skinBitmap, const MainWindowLayout& layout);
+    // The window moved to a monitor of another density: the skin drawn
+    // for it, the status font and the slots at its size.
+    void SetLayout(HWND dialog, const MainWindowLayout& layout);
+    const MainWindowLayout& Layout() const { return layout_; }
 
     // A new client size; a height of 0 (minimised) changes nothing.
     void OnSize(HWND dialog, int width, int height);
@@ -33,7 +37,8 @@ public:
     // painted, through a buffer (one copy to the screen, so nothing
     // flickers).
     void Paint(HWND dialog, const StatusLine& status);
-    // The status font: face, points at 96 pixels per inch, bold, italic.
+    // The status font: face, points, bold, italic; sized for the layout's
+    // density.
     void SetStatusFont(const wchar_t* face, int points, bool bold, bool italic);
 
     // The slot's rectangle, for redrawing it alone.
@@ -48,6 +53,13 @@ public:
     int collapseDelta = kCollapseDelta;
 
 private:
+    void LoadSkin();
+
+    MainWindowLayout layout_;
+    int skinBitmap_ = 0;
+    std::wstring fontFace_ = L"Arial";
+    int fontPoints_ = 10;
+    bool fontBold_ = false, fontItalic_ = false;
     HBITMAP skin_ = nullptr;
     HFONT statusFont_ = nullptr;
     std::array<EdgeRect, 5> statusRect_{};

@@ -18,6 +18,11 @@ void TrayIcon::Init(HWND owner, HICON icon) {
     std::strcpy(data_.szTip, "Ticketeer");
 }
 
+void TrayIcon::SetIcon(HICON icon) {
+    data_.hIcon = icon;
+    if (shown_) Shell_NotifyIconA(NIM_MODIFY, &data_);
+}
+
 bool TrayIcon::Add() {
     if (shown_) return true;
     shown_ = Shell_NotifyIconA(NIM_ADD, &data_) != FALSE;

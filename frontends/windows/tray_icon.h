@@ -13,6 +13,9 @@ public:
     // callback message, the icon and the tip "Ticketeer".
     void Init(HWND owner, HICON icon);
 
+    // A new picture (the window moved to a monitor of another density);
+    // shown at once when the icon is.
+    void SetIcon(HICON icon);
     // Shows the icon; false when the shell refused it.
     bool Add();
     // Removes the icon; nothing to do when it is not shown.

@@ -235,7 +235,9 @@ bool Win32Platform::CopyScreenArea(int left, int top, int right, int bottom, Bit
 // GetDpiForWindow and GetDpiForSystem came with Windows 10; Wine may
 // answer 0 for another process's window. The screen's own density is the
 // answer of last resort.
-int Win32Platform::WindowDpi(WindowId window) {
+int Win32Platform::WindowDpi(WindowId window) { return DpiOfWindow(window); }
+
+int Win32Platform::DpiOfWindow(WindowId window) {
     using ForWindow = UINT(WINAPI*)(HWND);
     using ForSystem = UINT(WINAPI*)();
     static const HMODULE user32 = GetModuleHandleW(L"user32.dll");

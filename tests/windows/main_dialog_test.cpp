@@ -12,11 +12,16 @@
 #include "app/status_line.h"
 #include "core/actions.h"
 #include "frontends/windows/child_rect.h"
+#include "frontends/windows/dib_draw.h"
 #include "frontends/windows/resource_ids.h"
 #include "imaging/capture.h"
 #include "platform/files.h"
 #include "tests/win32/win32_pump.h"
 #include "ui/hint_panel_layout.h"
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
 
 namespace tk::windows {
 namespace {
@@ -55,6 +60,42 @@ struct MainDialogTest : ::testing::Test {
         Bitmap shot;
         pump.CopyScreen(r.left, r.top, r.left + kButtonWidth - 1, r.top + kButtonHeight - 1, shot);
         return shot;
+    }
+    // The button as the screen shows it, at whatever size it has.
+    Bitmap ScreenOfButtonAtItsSize(int id) {
+        RedrawWindow(GetDlgItem(window, id), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        PumpFor(pump, 50);
+        RECT r;
+        GetWindowRect(GetDlgItem(window, id), &r);
+        Bitmap shot;
+        pump.CopyScreen(r.left, r.top, r.right - 1, r.bottom - 1, shot);
+        return shot;
+    }
+    static int IconWidth(HICON icon) {
+        ICONINFO info{};
+        if (!icon || !GetIconInfo(icon, &info)) return 0;
+        BITMAP b{};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof b, &b);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+        return b.bmWidth;
+    }
+    // Rows of the client area, as the screen shows it, with nothing but black.
+    int BlackRowsOfClient() {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpFor(pump, 50);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        const SIZE size = ClientSize();
+        Bitmap shot;
+        pump.CopyScreen(origin.x, origin.y, origin.x + size.cx - 1, origin.y + size.cy - 1, shot);
+        int rows = 0;
+        for (int y = 0; y < shot.Height(); ++y) {
+            bool black = true;
+            for (int x = 0; x < shot.Width() && black; ++x) black = shot.Pixel(x, y) == 0;
+            rows += black;
+        }
+        return rows;
     }
     // The hint panel as it is on the screen, without repainting it.
     Bitmap ScreenOfPanel() {
@@ -117,6 +158,81 @@ TEST_F(MainDialogTest, CollapseThenExpandRestoresHeightAndButtons) {
     EXPECT_TRUE(IsWindowEnabled(showHint));
     GetDlgItemTextW(window, IDC_COLLAPSE, caption, 32);
     EXPECT_EQ(std::wstring(caption), L"Collapse");
+}
+
+// The window at the density of the screen it starts on (96 dpi in the
+// ordinary test run; scripts/windows-dpi-tests.sh runs this again in Wine
+// sessions at 120, 144 and 192 dpi): the client area is the skin drawn
+// for that density, every control inside it, no black band, the status
+// slots inside, the icons at the sizes the density asks for.
+TEST_F(MainDialogTest, TheWindowIsTheSkinDrawnForTheScreensDensity) {
+    const int dpi = pump.WindowDpi(WindowId(uintptr_t(window)));
+    SCOPED_TRACE(dpi);
+    const MainWindowLayout layout = MainWindowLayoutAt(dpi);
+    EXPECT_EQ(ClientSize().cx, layout.skinWidth);
+    EXPECT_EQ(ClientSize().cy, layout.skinHeight);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        const RECT r = ChildRect(window, child);
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= ClientSize().cx && r.bottom <= ClientSize().cy)
+            << GetDlgCtrlID(child) << ": " << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+    }
+    const RECT panel = ChildRect(window, GetDlgItem(window, IDC_HINT_PANEL));
+    EXPECT_EQ((std::array<LONG, 4>{panel.left, panel.top, panel.right, panel.bottom}),
+              (std::array<LONG, 4>{layout.hintPanel.left, layout.hintPanel.top, layout.hintPanel.right,
+                                   layout.hintPanel.bottom}));
+    EXPECT_EQ(BlackRowsOfClient(), 0);
+    for (int slot = 0; slot < 5; ++slot) {
+        const RECT r = dialog.skin().SlotRect(slot);
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= ClientSize().cx && r.bottom <= ClientSize().cy)
+            << slot;
+    }
+    EXPECT_EQ(IconWidth(HICON(SendMessageW(window, WM_GETICON, ICON_SMALL, 0))), ScaleToDpi(16, dpi));
+    EXPECT_EQ(IconWidth(HICON(SendMessageW(window, WM_GETICON, ICON_BIG, 0))), ScaleToDpi(32, dpi));
+}
+
+// The window moved to a monitor of another density (Wine has one density
+// for every monitor and never sends this itself): laid out and drawn again
+// for it, expanded and collapsed, and back.
+TEST_F(MainDialogTest, ANewDensityLaysTheWindowOutAndDrawsItForIt) {
+    for (int dpi : {192, 144, 96}) {
+        SCOPED_TRACE(dpi);
+        const RECT outer = OuterRect();
+        const RECT suggested{outer.left, outer.top, outer.left + 600, outer.top + 800};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&suggested));
+        PumpFor(pump, 100);
+        const MainWindowLayout layout = MainWindowLayoutAt(dpi);
+        EXPECT_EQ(ClientSize().cx, layout.skinWidth);
+        EXPECT_EQ(ClientSize().cy, layout.skinHeight);
+        const RECT showHint = ButtonRect(IDC_SHOW_HINT);
+        EXPECT_EQ((std::array<LONG, 4>{showHint.left, showHint.top, showHint.right, showHint.bottom}),
+                  (std::array<LONG, 4>{layout.buttons.showHint.left, layout.buttons.showHint.top,
+                                       layout.buttons.showHint.right, layout.buttons.showHint.bottom}));
+        const RECT panel = ChildRect(window, GetDlgItem(window, IDC_HINT_PANEL));
+        EXPECT_EQ(panel.right, layout.hintPanel.right);
+        EXPECT_EQ(panel.bottom, layout.hintPanel.bottom);
+        // The face is drawn for the button's size: at 200 % it is the
+        // picture drawn at twice the size, at 100 % the picture itself.
+        const Bitmap face = ScreenOfButtonAtItsSize(IDC_SHOW_HINT);
+        if (dpi == 192) EXPECT_EQ(face, LoadPictureResource(IDB_SHOW_HINT + IDB_X2_OFFSET));
+        if (dpi == 96) EXPECT_EQ(face, Face(IDB_SHOW_HINT));
+        EXPECT_EQ(BlackRowsOfClient(), 0);
+        RECT slot = dialog.skin().SlotRect(kStatusMessage);
+        EXPECT_LE(slot.bottom, ClientSize().cy);
+
+        dialog.OnCollapse();
+        PumpFor(pump, 50);
+        EXPECT_EQ(ClientSize().cy, layout.skinHeight - layout.collapseDelta);
+        EXPECT_EQ(ButtonRect(IDC_COLLAPSE).bottom, layout.buttons.collapse.bottom - layout.collapseDelta);
+        EXPECT_EQ(BlackRowsOfClient(), 0);
+        slot = dialog.skin().SlotRect(kStatusMessage);
+        EXPECT_LE(slot.bottom, ClientSize().cy);
+        EXPECT_GE(slot.top, ButtonRect(IDC_COLLAPSE).bottom);
+        dialog.OnCollapse();
+        PumpFor(pump, 50);
+    }
+    EXPECT_EQ(ClientSize().cx, kSkinWidth);
+    EXPECT_EQ(ClientSize().cy, kSkinHeight);
 }
 
 TEST_F(MainDialogTest, TheScreenShowsTheFaceOfTheButtonsState) {

@@ -1,8 +1,6 @@
-// The real program as its own process: one copy at a time, and its window
-// on screens of more than the normal pixel density (the density is a
-// setting of the user's profile that a program reads when it starts, so
-// each case starts the program afresh; the setting is put back whatever
-// happens).
+// The real program as its own process: one copy at a time. (Its window at
+// other pixel densities is checked in a Wine session started at each one:
+// scripts/windows-dpi-tests.sh.)
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,36 +8,9 @@
 #include <string>
 
 #include "frontends/windows/main_dialog.h"
-#include "ui/skin_layout.h"
 
 namespace tk::windows {
 namespace {
-
-constexpr const wchar_t* kDesktopKey = L"Control Panel\\Desktop";
-
-DWORD ReadDpi() {
-    DWORD value = 96, size = sizeof value;
-    if (RegGetValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &value,
-                     &size) != ERROR_SUCCESS)
-        return 96;
-    return value;
-}
-
-void WriteDpi(DWORD dpi) {
-    HKEY key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kDesktopKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
-        return;
-    RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
-    RegCloseKey(key);
-}
-
-// Sets the density for the programs started while it lives.
-struct DpiSetting {
-    explicit DpiSetting(DWORD dpi) : saved(ReadDpi()) { WriteDpi(dpi); }
-    ~DpiSetting() { WriteDpi(saved); }
-    DWORD saved;
-};
 
 std::wstring ProgramBesideTests() {
     wchar_t path[MAX_PATH] = {};
@@ -71,11 +42,6 @@ HWND FindMainWindow(DWORD process) {
     return search.found;
 }
 
-struct Measured {
-    bool found = false;
-    RECT outer{}, client{}, panel{};
-};
-
 // Starts the program; a null process handle when it could not start.
 PROCESS_INFORMATION StartProgram() {
     std::wstring program = ProgramBesideTests();
@@ -106,25 +72,6 @@ void CloseProgram(HWND window, PROCESS_INFORMATION& pi) {
     CloseHandle(pi.hProcess);
 }
 
-// Starts the program, waits for its window, measures it and closes it.
-Measured MeasureProgramWindow() {
-    Measured m;
-    PROCESS_INFORMATION pi = StartProgram();
-    if (!pi.hProcess) return m;
-    HWND window = WaitForMainWindow(pi.dwProcessId);
-    if (window) {
-        Sleep(300);  // the start-up has finished resizing
-        m.found = true;
-        GetWindowRect(window, &m.outer);
-        GetClientRect(window, &m.client);
-        HWND panel = GetDlgItem(window, 1009);
-        GetWindowRect(panel, &m.panel);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&m.panel), 2);
-    }
-    CloseProgram(window, pi);
-    return m;
-}
-
 TEST(ProgramProcess, ASecondCopyHandsOverToTheFirstAndEnds) {
     PROCESS_INFORMATION first = StartProgram();
     ASSERT_TRUE(first.hProcess);
@@ -150,32 +97,6 @@ TEST(ProgramProcess, ASecondCopyHandsOverToTheFirstAndEnds) {
     CloseHandle(second.hThread);
     CloseHandle(second.hProcess);
     CloseProgram(window, first);
-}
-
-TEST(ProgramProcess, TheWindowGrowsWithThePixelDensity) {
-    struct Case {
-        DWORD dpi;
-        int width, height;  // 0: the window keeps the skin-sized client area
-    } cases[] = {{96, 0, 0}, {120, 233, 387}, {144, 233, 396}, {192, 233, 455}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.dpi);
-        Measured m;
-        {
-            DpiSetting setting(c.dpi);
-            m = MeasureProgramWindow();
-        }
-        ASSERT_TRUE(m.found);
-        if (c.width == 0) {
-            EXPECT_EQ(m.client.right, kSkinWidth);
-            EXPECT_EQ(m.client.bottom, kSkinHeight);
-        } else {
-            EXPECT_EQ(m.outer.right - m.outer.left, c.width);
-            EXPECT_EQ(m.outer.bottom - m.outer.top, c.height);
-            EXPECT_EQ(m.panel.left, kHighDpiHintPanel.left);
-            EXPECT_EQ(m.panel.right - m.panel.left, 220);
-        }
-    }
-    EXPECT_EQ(ReadDpi(), 96u);
 }
 
 }  // namespace
