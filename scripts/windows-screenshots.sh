@@ -100,13 +100,21 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$tk" ] || { echo "Ticketeer's window did not open" >&2; exit 1; }
-# To the right of the browser (872 pixels wide at its starting page size).
-xdotool windowmove "$tk" $((dpi == 96 ? 900 : 930)) 40
+# To the right of the browser; Wine may still place the window while it
+# starts, so it is moved until it stays.
+eval "$(xdotool getwindowgeometry --shell "$(xdotool search --name ' - Google Chrome$' | head -1)")"
+tk_x=$((X + WIDTH + 28))
+for _ in $(seq 30); do
+  xdotool windowmove "$tk" "$tk_x" 40
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$tk")"
+  [ "$X" = "$tk_x" ] && break
+done
 sleep 0.5
 
 # Click the browser's tab strip, as a person brings the game to the front.
 xdotool mousemove 500 20 click 1
-wait_line "$tk_log" 'status 0: Monitoring game\.\.\.' 30
+wait_line "$tk_log" 'status 0: Monitoring game\.\.\.' $((dpi == 96 ? 30 : 120))
 # Ticketeer resets the zoom and sizes the page while it monitors.
 wait_line "$game_log" '^zoom 100$' 15 || true
 wait_line "$game_log" '^page 848x600$' 15 || true
