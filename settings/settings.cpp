@@ -44,6 +44,22 @@ PathParts SplitPath(const std::string& path) {
     return p;
 }
 
+// Far beyond any screen: a larger number in the file is taken for garbage.
+constexpr int32_t kFarthestCoordinate = 1000000;
+
+// A whole number with an optional sign and nothing else.
+std::optional<int32_t> ParseCoordinate(const std::string& text) {
+    size_t i = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size()) return std::nullopt;
+    int64_t n = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        n = n * 10 + (text[i] - '0');
+        if (n > kFarthestCoordinate) return std::nullopt;
+    }
+    return int32_t(text[0] == '-' ? -n : n);
+}
+
 }  // namespace
 
 std::string GetProgramFolder(Platform& platform) {
@@ -97,6 +113,21 @@ FileResult LoadSettings(Platform& platform, Settings& s, const std::string& iniP
     if (s.playSpeed < 1 || s.playSpeed > 10) s.playSpeed = 4;
     if (s.playTime < 6 && !s.alwaysPlayAgain) s.alwaysPlayAgain = true;
     return config->ReadResult();
+}
+
+std::optional<Point> LoadWindowPlace(Platform& platform, const std::string& iniPath) {
+    auto config = OpenConfig(platform, iniPath);
+    const auto left = ParseCoordinate(config->GetString(kWindowSection, kWindowLeftKey, ""));
+    const auto top = ParseCoordinate(config->GetString(kWindowSection, kWindowTopKey, ""));
+    if (!left || !top) return std::nullopt;
+    return Point{*left, *top};
+}
+
+FileResult SaveWindowPlace(Platform& platform, Point place, const std::string& iniPath) {
+    auto config = OpenConfig(platform, iniPath);
+    config->WriteInt(kWindowSection, kWindowLeftKey, place.x);
+    config->WriteInt(kWindowSection, kWindowTopKey, place.y);
+    return config->Save();
 }
 
 FileResult SaveSettings(Platform& platform, const Settings& v, const std::string& iniPath) {

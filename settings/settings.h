@@ -1,8 +1,10 @@
 // The in-memory settings record and its loading and saving.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/types.h"
 #include "platform/file_result.h"
 
 namespace tk {
@@ -40,6 +42,22 @@ FileResult LoadSettings(Platform& platform, Settings& settings, const std::strin
 // Sets every key from the values the options dialog passes, in the file's
 // order, and writes the file once, as one change.
 FileResult SaveSettings(Platform& platform, const Settings& values, const std::string& iniPath = "");
+
+// The main window's place, in a section of its own: the top-left corner of
+// its normal (not minimised) outer rectangle, in screen coordinates. The
+// options dialog never touches it.
+inline constexpr const char* kWindowSection = "WINDOW";
+inline constexpr const char* kWindowLeftKey = "Left";
+inline constexpr const char* kWindowTopKey = "Top";
+
+// The place kept in the settings file; none when either key is missing
+// or is not a whole number a screen could have (blanks around it aside),
+// or when the file cannot be read.
+std::optional<Point> LoadWindowPlace(Platform& platform, const std::string& iniPath = "");
+
+// Sets both keys and writes the file once, as one change, every other
+// line kept. A file that is there but could not be read is left alone.
+FileResult SaveWindowPlace(Platform& platform, Point place, const std::string& iniPath = "");
 
 // The settings file: iniPath, or the one beside the program when empty.
 std::string SettingsPath(Platform& platform, const std::string& iniPath = "");

@@ -5,34 +5,13 @@
 #include "platform/sim/sim_platform.h"
 #include "settings/config.h"
 #include "settings/ini_file.h"
+#include "tests/settings_files.h"
 
 namespace tk {
 namespace {
 
-// Memory files that count the reads and writes, to see how often a load
-// or a save opens the file.
-struct CountingFiles : sim::MemoryFiles {
-    FileResult Read(const std::string& path, std::string& data) override {
-        ++reads;
-        return MemoryFiles::Read(path, data);
-    }
-    FileResult Write(const std::string& path, const std::string& data) override {
-        ++writes;
-        return MemoryFiles::Write(path, data);
-    }
-    int reads = 0;
-    int writes = 0;
-};
-
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public test::SettingsFilesTest {
 protected:
-    SettingsTest() {
-        auto files = std::make_unique<CountingFiles>();
-        mem = files.get();
-        mem->AddFolder("C:\\Games\\Ticketeer");
-        platform.SetFiles(std::move(files));
-        platform.SetProgramPath("C:\\Games\\Ticketeer\\Ticketeer.exe");
-    }
     Settings Load() {
         Settings s;
         s.playSpeed = -99;  // make sure every field is really loaded
@@ -40,9 +19,6 @@ protected:
         LoadSettings(platform, s);
         return s;
     }
-    sim::SimPlatform platform{1, 1};
-    CountingFiles* mem = nullptr;
-    const std::string ini = "C:\\Games\\Ticketeer\\Norvane.ini";
 };
 
 TEST_F(SettingsTest, TheFileLivesBesideTheProgram) {
@@ -241,6 +217,61 @@ TEST_F(SettingsTest, FilesWithAByteOrderMarkGiveTheirValues) {
         EXPECT_EQ(s.playSpeed, 9) << int(uint8_t(bytes[0]));
         EXPECT_EQ(s.soundFile, "ding.wav") << int(uint8_t(bytes[0]));
     }
+}
+
+TEST_F(SettingsTest, NoWindowSectionGivesNoPlace) {
+    EXPECT_EQ(LoadWindowPlace(platform), std::nullopt);
+    mem->files_[ini] = "[SPEED]\r\nPlaySpeed:=7\r\n[GENERAL]\r\nLeft=10\r\nTop=20\r\n";
+    EXPECT_EQ(LoadWindowPlace(platform), std::nullopt);
+    mem->files_[ini] = "[WINDOW]\r\nLeft=10\r\n";
+    EXPECT_EQ(LoadWindowPlace(platform), std::nullopt) << "one key alone is no place";
+}
+
+TEST_F(SettingsTest, AWindowPlaceIsTwoWholeNumbersElseNone) {
+    struct Case {
+        const char* left;
+        const char* top;
+        std::optional<Point> want;
+    } cases[] = {
+        {"120", "80", Point{120, 80}},
+        {"-1920", "-200", Point{-1920, -200}},
+        {" 42 ", "+7", Point{42, 7}},
+        {"\"300\"", "0", Point{300, 0}},
+        {"1000000", "-1000000", Point{1000000, -1000000}},
+        {"abc", "80", std::nullopt},
+        {"12abc", "80", std::nullopt},
+        {"120", "", std::nullopt},
+        {"-", "80", std::nullopt},
+        {"1e3", "80", std::nullopt},
+        {"12.5", "80", std::nullopt},
+        {"1000001", "80", std::nullopt},
+        {"120", "99999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        mem->files_[ini] = std::string("[Window]\r\nleft=") + c.left + "\r\nTOP=" + c.top + "\r\n";
+        EXPECT_EQ(LoadWindowPlace(platform), c.want) << c.left << " " << c.top;
+    }
+}
+
+// The place goes into its own section, its keys replaced where they
+// stand; the user's comments and keys stay, and saving the options
+// afterwards leaves the place alone.
+TEST_F(SettingsTest, AWindowPlaceRoundTripKeepsTheRestOfTheFile) {
+    mem->files_[ini] = "; mine\r\n[SPEED]\r\nPlaySpeed:=2\r\n[WINDOW]\r\nTop=5\r\nMine=x\r\n";
+    ASSERT_TRUE(SaveWindowPlace(platform, Point{-1200, 300}));
+    EXPECT_EQ(mem->files_[ini],
+              "; mine\r\n[SPEED]\r\nPlaySpeed:=2\r\n[WINDOW]\r\nTop=300\r\nMine=x\r\nLeft=-1200\r\n");
+    EXPECT_EQ(LoadWindowPlace(platform), (Point{-1200, 300}));
+
+    Settings v;
+    v.playSpeed = 9;
+    ASSERT_TRUE(SaveSettings(platform, v));
+    EXPECT_EQ(LoadWindowPlace(platform), (Point{-1200, 300}));
+    EXPECT_EQ(Load().playSpeed, 9);
+
+    mem->files_.erase(ini);
+    ASSERT_TRUE(SaveWindowPlace(platform, Point{7, 8}));
+    EXPECT_EQ(mem->files_[ini], "[WINDOW]\r\nLeft=7\r\nTop=8\r\n");
 }
 
 TEST(ProfileTextFromFile, ReadsUtf16AsUtf8KeepingEveryCharacter) {

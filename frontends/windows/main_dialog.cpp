@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <vector>
 
 #include "app/bug_report.h"
 #include "frontends/windows/about_dialog.h"
@@ -20,6 +22,7 @@
 #include "settings/settings.h"
 #include "ui/hint_panel_layout.h"
 #include "ui/skin_layout.h"
+#include "ui/window_place.h"
 
 namespace tk::windows {
 namespace {
@@ -66,9 +69,31 @@ long PrivateMemoryKB() {
     return long(bytes / 1024);
 }
 
+// A rectangle as the system gives it (right and bottom one past the last
+// pixel) as the portable code takes it (inclusive).
+Rect Inclusive(const RECT& r) { return Rect{r.left, r.top, r.right - 1, r.bottom - 1}; }
+
+std::vector<MonitorArea> Monitors() {
+    std::vector<MonitorArea> monitors;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, LPRECT, LPARAM out) -> BOOL {
+            MONITORINFO info{};
+            info.cbSize = sizeof info;
+            if (GetMonitorInfoW(monitor, &info))
+                reinterpret_cast<std::vector<MonitorArea>*>(out)->push_back(
+                    {Inclusive(info.rcMonitor), Inclusive(info.rcWork), (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+            return TRUE;
+        },
+        LPARAM(&monitors));
+    return monitors;
+}
+
 }  // namespace
 
-MainDialog::MainDialog() {
+MainDialog::MainDialog(win32::Win32Platform* platform)
+    : ownPlatform_(platform ? nullptr : std::make_unique<win32::Win32Platform>()),
+      platform_(platform ? *platform : *ownPlatform_) {
     activateMessage_ = RegisterWindowMessageW(kActivateMessageName);
     firstCopyMessage_ = RegisterWindowMessageW(kFirstCopyMessageName);
 }
@@ -160,6 +185,18 @@ INT_PTR MainDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         OnClose();
         return TRUE;
+    case WM_MOVE:
+        OnMoved();
+        return FALSE;
+    case WM_EXITSIZEMOVE:
+        KeepPlace();
+        return FALSE;
+    case WM_DISPLAYCHANGE:
+        PlaceWindow();
+        return FALSE;
+    case WM_ENDSESSION:
+        if (wParam) KeepPlace();
+        return FALSE;
     case WM_TRAY_NOTIFY:
         if (wParam == TRAY_ICON_ID) OnTrayNotify(lParam);
         return TRUE;
@@ -179,6 +216,7 @@ INT_PTR MainDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         if (message == activateMessage_ && activateMessage_ != 0) {
             RestoreFromTray(true);
+            PlaceWindow();
             return TRUE;
         }
         if (message == firstCopyMessage_ && firstCopyMessage_ != 0) {
@@ -242,6 +280,8 @@ void MainDialog::OnInitDialog() {
     });
     tray_.Init(window_, smallIcon_);
     PlaceControls();
+    place_.Load(bool(loaded));
+    PlaceWindow();
 
     // Beyond the buttons: the Pause key stops AutoPlay from any window.
     stopKey_ = RegisterHotKey(window_, kStopKeyId, MOD_NOREPEAT, VK_PAUSE) != FALSE;
@@ -313,6 +353,39 @@ void MainDialog::OnDpiChanged(int dpi, const RECT& suggested) {
     InvalidateRect(window_, nullptr, TRUE);
 }
 
+void MainDialog::PlaceWindow() {
+    if (IsIconic(window_)) {
+        placeWhenRestored_ = true;
+        return;
+    }
+    placeWhenRestored_ = false;
+    RECT outer;
+    GetWindowRect(window_, &outer);
+    // The game's browser window only when it is already known: the start
+    // does not wait for it.
+    std::optional<Rect> browser;
+    const HWND game = HWND(program_.screen.Locator().GameWindow());
+    RECT gameRect;
+    if (game && !IsIconic(game) && GetWindowRect(game, &gameRect)) browser = Inclusive(gameRect);
+    const Point to = place_.Choose(outer.right - outer.left, outer.bottom - outer.top,
+                                   Point{outer.left, outer.top}, Monitors(), browser);
+    if (to.x != outer.left || to.y != outer.top)
+        SetWindowPos(window_, nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainDialog::OnMoved() {
+    RECT outer;
+    GetWindowRect(window_, &outer);
+    const bool minimised = IsIconic(window_) != FALSE;
+    place_.Moved(Point{outer.left, outer.top}, minimised);
+    if (placeWhenRestored_ && !minimised) PlaceWindow();
+}
+
+void MainDialog::KeepPlace() {
+    const FileResult kept = place_.Keep();
+    if (!kept && runLog_) runLog_->Note("the window's place could not be saved: " + kept.reason);
+}
+
 void MainDialog::OnPaint() {
     if (IsIconic(window_)) {
         PAINTSTRUCT ps;
@@ -332,6 +405,7 @@ void MainDialog::OnPaint() {
 }
 
 void MainDialog::OnClose() {
+    KeepPlace();
     tray_.Remove();
     End();
 }

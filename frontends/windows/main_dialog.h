@@ -11,6 +11,7 @@
 #include "app/controller_host.h"
 #include "app/program.h"
 #include "app/run_log.h"
+#include "app/window_place_keeper.h"
 #include "frontends/windows/bitmap_button.h"
 #include "frontends/windows/hint_panel_control.h"
 #include "frontends/windows/skin_dialog.h"
@@ -31,7 +32,10 @@ const wchar_t* const kActivateMessageName = L"Ticketeer.Activate";
 
 class MainDialog : public ControllerHost {
 public:
-    MainDialog();
+    // platform: the desktop the window lives on (the tests give one whose
+    // program, and so its settings file, lies in a folder of their own);
+    // the real one when none is given.
+    explicit MainDialog(win32::Win32Platform* platform = nullptr);
     MainDialog(const MainDialog&) = delete;
     MainDialog& operator=(const MainDialog&) = delete;
     ~MainDialog() override;
@@ -79,8 +83,15 @@ private:
     void OnBugReport();
     void LogResources();
     void End();
+    // Puts the window where it belongs on the monitors (see
+    // WindowPlaceKeeper::Choose); a minimised window when it is restored.
+    void PlaceWindow();
+    void OnMoved();
+    // Saves the window's place when it changed.
+    void KeepPlace();
 
-    win32::Win32Platform platform_;
+    std::unique_ptr<win32::Win32Platform> ownPlatform_;
+    win32::Win32Platform& platform_;
     Program program_{platform_, *this};
     std::unique_ptr<RunLog> runLog_;
 
@@ -102,6 +113,8 @@ private:
     uint64_t copyMicrosLogged_ = 0;
     UINT activateMessage_ = 0;
     UINT firstCopyMessage_ = 0;
+    WindowPlaceKeeper place_{platform_};
+    bool placeWhenRestored_ = false;
 };
 
 }  // namespace tk::windows

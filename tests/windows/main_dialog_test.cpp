@@ -17,6 +17,7 @@
 #include "imaging/capture.h"
 #include "platform/files.h"
 #include "tests/win32/win32_pump.h"
+#include "tests/windows/temp_program_platform.h"
 #include "ui/hint_panel_layout.h"
 
 #ifndef WM_DPICHANGED
@@ -112,7 +113,10 @@ struct MainDialogTest : ::testing::Test {
     }
 
     win32::Win32Platform pump;
-    MainDialog dialog;
+    // The settings file the window reads and writes lies in a folder of
+    // the test's own.
+    test::TempProgramPlatform platform;
+    MainDialog dialog{&platform};
     HWND window = nullptr;
 };
 
