@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the resources built into Ticketeer.exe: every dialog, menu, icon
-# and bitmap the code loads by number, the icon sizes, the version
-# resource and the manifest.
+# and bitmap the code loads by number, the bitmaps drawn for 200 %, the
+# icon sizes, the version resource and the manifest.
 #
 #   check-windows-resources.sh PROGRAM.exe VERSION
 #

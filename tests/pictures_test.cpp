@@ -1,15 +1,26 @@
 // The reference pictures: their sizes, and that no detector or marker
 // picture can be taken for another element's picture at the tolerance and
-// mismatch allowance its search uses.
+// mismatch allowance its search uses; our window's pictures at 200 % and
+// the numbers the Windows program carries them under.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/bitmap.h"
+#include "frontends/windows/resource_ids.h"
 #include "imaging/capture.h"
+#include "imaging/image_files.h"
+#include "imaging/resample.h"
 #include "imaging/template_search.h"
 
 namespace tk {
@@ -365,6 +376,92 @@ TEST(HintGemPicture, IsAGemOnWhiteThatHoldsNoWhiteItself) {
         EXPECT_EQ(gem.Pixel(corner.x, corner.y), white);
     for (int y = 4; y <= 18; ++y) EXPECT_NE(gem.Pixel(11, y), white) << "row " << y;
     for (int x = 4; x <= 18; ++x) EXPECT_NE(gem.Pixel(x, 9), white) << "column " << x;
+}
+
+// Our window's pictures drawn twice as large, which only the Windows
+// program carries: the committed files beside its resource script.
+const std::string kSourceDir = TK_SOURCE_DIR;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << f.rdbuf();
+    return bytes.str();
+}
+
+// The pictures of res/windows/x2/ by the number their file name starts with.
+std::map<int, Bitmap> DoubledPictures() {
+    std::map<int, Bitmap> out;
+    for (const auto& entry : std::filesystem::directory_iterator(kSourceDir + "/res/windows/x2")) {
+        const std::string bytes = ReadFile(entry.path().string());
+        Bitmap b;
+        std::string error;
+        EXPECT_TRUE(DecodeImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), b, error))
+            << entry.path() << ": " << error;
+        out[std::atoi(entry.path().filename().string().c_str())] = b;
+    }
+    return out;
+}
+
+// The skin and the button faces: the dialog pictures 100 pixels wide or more.
+std::set<int> WindowPictureNumbers() {
+    std::set<int> out;
+    for (const Sized& s : kDialogPictures)
+        if (s.width >= 100) out.insert(s.id);
+    return out;
+}
+
+// Mean difference per channel between two pictures of one size.
+double MeanDifference(const Bitmap& a, const Bitmap& b) {
+    long sum = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width() * 3; ++x) sum += std::abs(int(a.Row(y)[x]) - int(b.Row(y)[x]));
+    return double(sum) / (3.0 * a.Width() * a.Height());
+}
+
+TEST(PicturesAtTwiceTheSize, EachIsItsPictureDrawnTwiceAsLarge) {
+    // Shrunk back to 100 %, each must be nearer its own picture than any
+    // other of its size (another shade or caption of a button), and near
+    // it: the skin, all rectangles and gradients, comes back almost
+    // exactly; the captions' letters are hinted apart at 12 and 24 pixels.
+    const std::map<int, Bitmap> doubled = DoubledPictures();
+    std::set<int> numbers;
+    for (const auto& [id, big] : doubled) numbers.insert(id);
+    EXPECT_EQ(numbers, WindowPictureNumbers());
+    for (const auto& [id, big] : doubled) {
+        const Bitmap& small = Load(id);
+        ASSERT_EQ(big.Width(), 2 * small.Width()) << "picture " << id;
+        ASSERT_EQ(big.Height(), 2 * small.Height()) << "picture " << id;
+        const Bitmap shrunk = Resample(big, small.Width(), small.Height());
+        const double own = MeanDifference(shrunk, small);
+        EXPECT_LT(own, id == IDB_SKIN ? 1.0 : 13.0) << "picture " << id;
+        for (const auto& [other, unused] : doubled) {
+            const Bitmap& o = Load(other);
+            if (other == id || o.Width() != small.Width()) continue;
+            EXPECT_LT(own, MeanDifference(shrunk, o)) << "picture " << id << " looks like " << other;
+        }
+    }
+}
+
+TEST(PicturesAtTwiceTheSize, TheProgramCarriesEachTheOffsetAboveItsPicture) {
+    // Every bitmap of the resource script: its number, and the file and
+    // number of the picture it holds.
+    std::istringstream script(ReadFile(kSourceDir + "/frontends/windows/pictures.rc"));
+    const std::string twiceFolder = "res/windows/x2/";
+    std::set<int> single, twice;
+    for (std::string line; std::getline(script, line);) {
+        int number = 0;
+        char path[256];
+        if (std::sscanf(line.c_str(), "%d BITMAP \"%255[^\"]\"", &number, path) != 2) continue;
+        const std::string file = path;
+        const bool doubled = file.rfind(twiceFolder, 0) == 0;
+        const int picture = std::atoi(file.substr(file.rfind('/') + 1).c_str());
+        EXPECT_EQ(number, doubled ? picture + IDB_X2_OFFSET : picture) << line;
+        EXPECT_TRUE(std::filesystem::exists(kSourceDir + "/" + file)) << line;
+        (doubled ? twice : single).insert(picture);
+    }
+    EXPECT_EQ(single, WindowPictureNumbers());
+    EXPECT_EQ(twice, WindowPictureNumbers());
 }
 
 }  // namespace
