@@ -12,9 +12,23 @@ void WindowPlaceKeeper::Load(bool settingsRead) {
 Point WindowPlaceKeeper::Choose(int width, int height, Point current,
                                 const std::vector<MonitorArea>& monitors, std::optional<Rect> browser) {
     const std::optional<Point> from = chosen_ ? std::optional<Point>(current) : stored_;
+    const bool firstStart = !chosen_ && !stored_;
     chosen_ = true;
     place_ = ChooseWindowPlace(width, height, monitors, from, browser);
+    if (firstStart && !browser) firstPlace_ = place_;
     return *place_;
+}
+
+std::optional<Point> WindowPlaceKeeper::ChooseBesideBrowser(int width, int height,
+                                                            const std::vector<MonitorArea>& monitors,
+                                                            const Rect& browser) {
+    if (!firstPlace_ || place_ != firstPlace_) {
+        firstPlace_.reset();
+        return std::nullopt;
+    }
+    firstPlace_.reset();
+    place_ = ChooseWindowPlace(width, height, monitors, std::nullopt, browser);
+    return place_;
 }
 
 void WindowPlaceKeeper::Moved(Point topLeft, bool minimised) {

@@ -33,6 +33,13 @@ public:
     Point Choose(int width, int height, Point current, const std::vector<MonitorArea>& monitors,
                  std::optional<Rect> browser);
 
+    // On a first start (no place kept) the window opens before the game's
+    // browser is known; once it is, the window goes beside it, once, and
+    // only while the user has not moved the window from where it opened.
+    // The place for that, or none.
+    std::optional<Point> ChooseBesideBrowser(int width, int height,
+                                             const std::vector<MonitorArea>& monitors, const Rect& browser);
+
     // The window's top-left corner after it moved; moves while it is
     // minimised are passed by.
     void Moved(Point topLeft, bool minimised);
@@ -47,6 +54,9 @@ private:
     bool chosen_ = false;
     std::optional<Point> stored_;
     std::optional<Point> place_;
+    // Where a first start opened the window, until it went beside the
+    // browser or the user moved it.
+    std::optional<Point> firstPlace_;
 };
 
 }  // namespace tk

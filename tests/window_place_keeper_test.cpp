@@ -29,6 +29,32 @@ TEST_F(WindowPlaceKeeperTest, TheFirstChoiceStartsFromTheStoredPlaceLaterOnesFro
     EXPECT_EQ(keeper.Choose(kWidth, kHeight, Point{-900, 200}, kOne, std::nullopt), (Point{0, 200}));
 }
 
+// A first start opens at the right edge before the browser is known; once
+// it is, beside it, once, and never after the user moved the window or
+// when a place was kept.
+TEST_F(WindowPlaceKeeperTest, AFirstStartGoesBesideTheBrowserOnceItIsKnown) {
+    const Rect browser{0, 0, 899, 799};
+    struct Case {
+        const char* file;
+        bool userMoves;
+        std::optional<Point> beside;
+    } cases[] = {
+        {"", false, Point{900, 0}},
+        {"", true, std::nullopt},
+        {"[WINDOW]\r\nLeft=100\r\nTop=50\r\n", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.userMoves ? " moved" : ""));
+        mem->files_[ini] = c.file;
+        WindowPlaceKeeper k{platform};
+        k.Load(true);
+        const Point opened = k.Choose(kWidth, kHeight, Point{0, 0}, kOne, std::nullopt);
+        if (c.userMoves) k.Moved(Point{opened.x - 300, opened.y + 10}, false);
+        EXPECT_EQ(k.ChooseBesideBrowser(kWidth, kHeight, kOne, browser), c.beside);
+        EXPECT_EQ(k.ChooseBesideBrowser(kWidth, kHeight, kOne, browser), std::nullopt) << "once only";
+    }
+}
+
 TEST_F(WindowPlaceKeeperTest, OnlyAChangedNormalPlaceIsWrittenOncePerKeep) {
     mem->files_[ini] = "; mine\r\n[WINDOW]\r\nLeft=100\r\nTop=50\r\n";
     keeper.Load(true);

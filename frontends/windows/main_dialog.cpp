@@ -277,11 +277,13 @@ void MainDialog::OnInitDialog() {
         const uint64_t start = win32::Win32Platform::MicrosecondsNow();
         program_.controller.OnTimer(id);
         timerMicros_ += win32::Win32Platform::MicrosecondsNow() - start;
+        if (awaitBrowser_) PlaceBesideBrowser();
     });
     tray_.Init(window_, smallIcon_);
     PlaceControls();
     place_.Load(bool(loaded));
     PlaceWindow();
+    awaitBrowser_ = true;
 
     // Beyond the buttons: the Pause key stops AutoPlay from any window.
     stopKey_ = RegisterHotKey(window_, kStopKeyId, MOD_NOREPEAT, VK_PAUSE) != FALSE;
@@ -371,6 +373,18 @@ void MainDialog::PlaceWindow() {
                                    Point{outer.left, outer.top}, Monitors(), browser);
     if (to.x != outer.left || to.y != outer.top)
         SetWindowPos(window_, nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainDialog::PlaceBesideBrowser() {
+    const HWND game = HWND(program_.screen.Locator().GameWindow());
+    RECT gameRect, outer;
+    if (!game || IsIconic(game) || IsIconic(window_) || !GetWindowRect(game, &gameRect)) return;
+    awaitBrowser_ = false;
+    GetWindowRect(window_, &outer);
+    const std::optional<Point> to = place_.ChooseBesideBrowser(outer.right - outer.left, outer.bottom - outer.top,
+                                                               Monitors(), Inclusive(gameRect));
+    if (to && (to->x != outer.left || to->y != outer.top))
+        SetWindowPos(window_, nullptr, to->x, to->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainDialog::OnMoved() {

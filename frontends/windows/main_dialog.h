@@ -86,6 +86,8 @@ private:
     // Puts the window where it belongs on the monitors (see
     // WindowPlaceKeeper::Choose); a minimised window when it is restored.
     void PlaceWindow();
+    // On a first start, once the game's browser is known: beside it.
+    void PlaceBesideBrowser();
     void OnMoved();
     // Saves the window's place when it changed.
     void KeepPlace();
@@ -115,6 +117,7 @@ private:
     UINT firstCopyMessage_ = 0;
     WindowPlaceKeeper place_{platform_};
     bool placeWhenRestored_ = false;
+    bool awaitBrowser_ = false;  // a first start waits to go beside the browser
 };
 
 }  // namespace tk::windows
