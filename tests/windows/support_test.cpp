@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "frontends/windows/window_text.h"
+#include "platform/win32/win32_platform.h"
 #include "tests/windows/modal_script.h"
 #include "tests/windows/temp_program_platform.h"
+#include "ui/skin_layout.h"
 
 namespace tk::windows {
 namespace {
@@ -58,6 +61,28 @@ TEST_F(SupportTest, TheBugReportWindowHasItsClassAndTitleAndTabMovesOn) {
                   Do([&] { PostMessageW(ButtonOf(form, L"Cancel"), BM_CLICK, 0, 0); })});
     EXPECT_FALSE(IsWindow(form));
     EXPECT_FALSE(std::filesystem::exists(files::Wide(platform.Beside("reports"))));
+}
+
+// Laid out at the screen's density (also run at 120, 144 and 192 dpi by
+// scripts/windows-dpi-tests.sh): the form, its controls and its font grow.
+TEST_F(SupportTest, TheBugReportWindowIsLaidOutAtTheScreensDensity) {
+    const int dpi = win32::Win32Platform::DpiOfWindow(kNoWindow);
+    SCOPED_TRACE(dpi);
+    RunBugReport({WaitFor(SupportLibrary::kBugReportClass, SupportLibrary::kBugReportTitle, form), Do([&] {
+                      RECT client;
+                      GetClientRect(form, &client);
+                      EXPECT_EQ(client.right, ScaleToDpi(420, dpi));
+                      EXPECT_EQ(client.bottom, ScaleToDpi(260, dpi));
+                      LOGFONTW font{};
+                      GetObjectW(HFONT(SendMessageW(EditOf(form), WM_GETFONT, 0, 0)), sizeof font, &font);
+                      EXPECT_EQ(std::abs(font.lfHeight), ScaleToDpi(11, dpi));
+                      RECT cancel;
+                      GetWindowRect(ButtonOf(form, L"Cancel"), &cancel);
+                      MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&cancel), 2);
+                      EXPECT_NEAR(cancel.right, client.right - ScaleToDpi(10, dpi), 1);
+                      EXPECT_NEAR(cancel.bottom, client.bottom - ScaleToDpi(10, dpi), 1);
+                      PostMessageW(ButtonOf(form, L"Cancel"), BM_CLICK, 0, 0);
+                  })});
 }
 
 TEST_F(SupportTest, WindowTimersKeepRunningWhileTheBugReportIsOpen) {
