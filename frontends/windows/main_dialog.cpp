@@ -142,6 +142,9 @@ INT_PTR MainDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         OnCommand(LOWORD(wParam));
         return TRUE;
+    case WM_HELP:  // F1
+        OnCommand(ID_INSTRUCTIONS);
+        return TRUE;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE && program_.ctx.settings.minimizeToTray)
             program_.controller.ScheduleHideToTray();
@@ -263,6 +266,15 @@ void MainDialog::PlaceControls() {
         MoveChild(GetDlgItem(window_, id), RECT{r.left, r.top, r.right, r.bottom});
 }
 
+// A disabled window loses the keyboard focus, and a dialog with no focused
+// control takes no keys but Alt's: the focus goes on to heir first.
+void MainDialog::EnableButton(int id, bool enable, int heir) {
+    HWND button = GetDlgItem(window_, id);
+    if (!enable && GetFocus() == button)
+        SendMessageW(window_, WM_NEXTDLGCTL, WPARAM(GetDlgItem(window_, heir)), TRUE);
+    EnableWindow(button, enable);
+}
+
 void MainDialog::AdaptToHighDpi() {
     HDC screen = GetDC(nullptr);
     const int dpiSum = GetDeviceCaps(screen, LOGPIXELSX) + GetDeviceCaps(screen, LOGPIXELSY);
@@ -340,12 +352,12 @@ void MainDialog::OnCollapse() {
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + shift,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (skin_.expanded) {
-        SetDlgItemTextW(window_, IDC_COLLAPSE, L"Expand");
-        EnableWindow(GetDlgItem(window_, IDC_SHOW_HINT), FALSE);
+        SetDlgItemTextW(window_, IDC_COLLAPSE, L"&Expand");
+        EnableButton(IDC_SHOW_HINT, false, IDC_COLLAPSE);
         skin_.expanded = 0;
     } else {
-        SetDlgItemTextW(window_, IDC_COLLAPSE, L"Collapse");
-        EnableWindow(GetDlgItem(window_, IDC_SHOW_HINT), !program_.ctx.play.autoPlay);
+        SetDlgItemTextW(window_, IDC_COLLAPSE, L"&Collapse");
+        EnableButton(IDC_SHOW_HINT, !program_.ctx.play.autoPlay, IDC_COLLAPSE);
         skin_.expanded = 1;
     }
     SetCollapseLook(skin_.expanded);
@@ -362,15 +374,17 @@ void MainDialog::SetCollapseLook(int expanded) {
 }
 
 void MainDialog::SetAutoPlayLook(bool on) {
+    // The button's access key follows its face.
+    SetDlgItemTextW(window_, IDC_AUTOPLAY, on ? L"&Stop" : L"&AutoPlay");
     if (on) {
         autoPlayButton_.SetBitmaps(IDB_STOP, IDB_STOP_HOVER, IDB_STOP_PRESSED, IDB_STOP_DISABLED);
-        EnableWindow(GetDlgItem(window_, IDC_SHOW_HINT), FALSE);
-        EnableWindow(GetDlgItem(window_, IDC_PLAY_HINT), FALSE);
+        EnableButton(IDC_SHOW_HINT, false, IDC_AUTOPLAY);
+        EnableButton(IDC_PLAY_HINT, false, IDC_AUTOPLAY);
     } else {
         autoPlayButton_.SetBitmaps(IDB_AUTOPLAY, IDB_AUTOPLAY_HOVER, IDB_AUTOPLAY_PRESSED,
                                    IDB_AUTOPLAY_DISABLED);
-        EnableWindow(GetDlgItem(window_, IDC_SHOW_HINT), skin_.expanded != 0);
-        EnableWindow(GetDlgItem(window_, IDC_PLAY_HINT), TRUE);
+        EnableButton(IDC_SHOW_HINT, skin_.expanded != 0, IDC_AUTOPLAY);
+        EnableButton(IDC_PLAY_HINT, true, IDC_AUTOPLAY);
     }
     // While AutoPlay runs the display stays awake: a locked or dark screen
     // has nothing to read.

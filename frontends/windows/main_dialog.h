@@ -64,6 +64,7 @@ private:
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog();
     void PlaceControls();
+    void EnableButton(int id, bool enable, int heir);
     void AdaptToHighDpi();
     void OnPaint();
     void OnClose();

@@ -16,6 +16,7 @@
 #include "imaging/capture.h"
 #include "platform/files.h"
 #include "tests/win32/win32_pump.h"
+#include "tests/windows/button_faces.h"
 #include "ui/hint_panel_layout.h"
 
 namespace tk::windows {
@@ -47,15 +48,7 @@ struct MainDialogTest : ::testing::Test {
     }
     RECT ButtonRect(int id) { return ChildRect(window, GetDlgItem(window, id)); }
     // The button as it is on the screen.
-    Bitmap ScreenOfButton(int id) {
-        RedrawWindow(GetDlgItem(window, id), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        PumpFor(pump, 50);
-        RECT r;
-        GetWindowRect(GetDlgItem(window, id), &r);
-        Bitmap shot;
-        pump.CopyScreen(r.left, r.top, r.left + kButtonWidth - 1, r.top + kButtonHeight - 1, shot);
-        return shot;
-    }
+    Bitmap ScreenOfButton(int id) { return test::ScreenOfButton(pump, GetDlgItem(window, id)); }
     // The hint panel as it is on the screen, without repainting it.
     Bitmap ScreenOfPanel() {
         RECT r;
@@ -64,11 +57,7 @@ struct MainDialogTest : ::testing::Test {
         pump.CopyScreen(r.left, r.top, r.right - 1, r.bottom - 1, b);
         return b;
     }
-    static Bitmap Face(int id) {
-        Bitmap face;
-        LoadResourceBitmap(id, face);
-        return face;
-    }
+    static Bitmap Face(int id) { return test::Face(id); }
 
     win32::Win32Platform pump;
     MainDialog dialog;
@@ -106,7 +95,7 @@ TEST_F(MainDialogTest, CollapseThenExpandRestoresHeightAndButtons) {
     EXPECT_FALSE(IsWindowEnabled(showHint));
     wchar_t caption[32] = {};
     GetDlgItemTextW(window, IDC_COLLAPSE, caption, 32);
-    EXPECT_EQ(std::wstring(caption), L"Expand");
+    EXPECT_EQ(std::wstring(caption), L"&Expand");
 
     dialog.OnCollapse();
     const RECT after = OuterRect();
@@ -116,7 +105,7 @@ TEST_F(MainDialogTest, CollapseThenExpandRestoresHeightAndButtons) {
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(window, IDC_HINT_PANEL)));
     EXPECT_TRUE(IsWindowEnabled(showHint));
     GetDlgItemTextW(window, IDC_COLLAPSE, caption, 32);
-    EXPECT_EQ(std::wstring(caption), L"Collapse");
+    EXPECT_EQ(std::wstring(caption), L"&Collapse");
 }
 
 TEST_F(MainDialogTest, TheScreenShowsTheFaceOfTheButtonsState) {
@@ -135,6 +124,8 @@ TEST_F(MainDialogTest, TheScreenShowsTheFaceOfTheButtonsState) {
     EXPECT_EQ(GetCapture(), playHint);
     EXPECT_EQ(ScreenOfButton(IDC_PLAY_HINT), Face(IDB_PLAY_HINT_HOVER));
     ReleaseCapture();
+    // The keyboard focus, and its mark, away from the faces compared.
+    SetFocus(GetDlgItem(window, IDC_COLLAPSE));
     // AutoPlay's look switches its faces to STOP and disables Play Hint,
     // which keeps showing its stale hover face.
     dialog.SetAutoPlayLook(true);
