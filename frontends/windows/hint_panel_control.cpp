@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include "frontends/windows/dib_draw.h"
+#include "frontends/windows/window_text.h"
+#include "platform/files.h"
 #include "platform/win32/win32_platform.h"
 #include "ui/norvane_display.h"
 
@@ -10,6 +12,7 @@ namespace tk::windows {
 
 HintPanelControl::~HintPanelControl() {
     if (display_) display_->onInvalidate = nullptr;
+    if (display_) display_->onHint = nullptr;
     if (window_) RemoveWindowSubclass(window_, SubclassProc, 0);
 }
 
@@ -25,6 +28,13 @@ void HintPanelControl::Attach(HWND control, NorvaneDisplay& display) {
         InvalidateRect(window_, &r, FALSE);
     };
     SetWindowSubclass(control, SubclassProc, 0, DWORD_PTR(this));
+}
+
+void HintPanelControl::NameHints(std::function<std::string(const ActionList&)> words) {
+    display_->onHint = [this, words = std::move(words)](const ActionList& list) {
+        Rename(window_, files::Wide(words(list)));
+    };
+    display_->onHint({});
 }
 
 void HintPanelControl::Paint() {
@@ -50,6 +60,9 @@ LRESULT CALLBACK HintPanelControl::SubclassProc(HWND window, UINT message, WPARA
         return 0;
     case WM_ERASEBKGND:
         return 1;  // the picture covers the whole control
+    case WM_SETTEXT:
+        // Kept for screen readers; the static control would repaint.
+        return DefWindowProcW(window, message, wParam, lParam);
     default:
         return DefSubclassProc(window, message, wParam, lParam);
     }

@@ -15,10 +15,12 @@
 #include "frontends/windows/resource_ids.h"
 #include "frontends/windows/support_library.h"
 #include "frontends/windows/web_addresses.h"
+#include "frontends/windows/window_text.h"
 #include "platform/files.h"
 #include "settings/config.h"
 #include "settings/settings.h"
 #include "ui/hint_panel_layout.h"
+#include "ui/hint_words.h"
 #include "ui/skin_layout.h"
 
 namespace tk::windows {
@@ -126,6 +128,7 @@ INT_PTR MainDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_SIZE:
         skin_.OnSize(window_, LOWORD(lParam), HIWORD(lParam));
+        PlaceStatusSlots();
         return TRUE;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -212,6 +215,8 @@ void MainDialog::OnInitDialog() {
     HWND panel = GetDlgItem(window_, IDC_HINT_PANEL);
     MoveWindow(panel, kHintPanelOnSkin.x, kHintPanelOnSkin.y, kHintPanelWidth, kHintPanelHeight, FALSE);
     panel_.Attach(panel, program_.display);
+    NameHints();
+    CreateStatusSlots();
 
     // The options dialog's two small icons.
     playIcon_ = static_cast<HICON>(
@@ -229,6 +234,7 @@ void MainDialog::OnInitDialog() {
     };
     program_.status.onChange = [this](int slot, const std::string& text) {
         runLog_->Status(slot, text);
+        statusLabels_.SetText(slot, text);
     };
     program_.controller.counter.onCount = [this](int32_t games) { runLog_->GameCounted(games); };
     // The scale the game was measured at and the zoom keys pressed.
@@ -264,6 +270,27 @@ void MainDialog::PlaceControls() {
                                                 {IDC_COLLAPSE, places.collapse}};
     for (const auto& [id, r] : buttons)
         MoveChild(GetDlgItem(window_, id), RECT{r.left, r.top, r.right, r.bottom});
+}
+
+void MainDialog::CreateStatusSlots() {
+    statusLabels_.Create(window_, GetDlgItem(window_, IDC_HINT_PANEL), GetDlgItem(window_, IDC_COLLAPSE));
+    PlaceStatusSlots();
+    for (int slot = 0; slot < kStatusSlotCount; ++slot)
+        statusLabels_.SetText(slot, program_.status.Text(slot));
+}
+
+void MainDialog::PlaceStatusSlots() {
+    if (!statusLabels_.Window(0)) return;  // not made yet
+    for (int slot = 0; slot < kStatusSlotCount; ++slot) statusLabels_.Place(slot, skin_.SlotRect(slot));
+}
+
+void MainDialog::NameHints() {
+    const Context& ctx = program_.ctx;
+    const NorvaneDisplay& display = program_.display;
+    panel_.NameHints([&ctx, &display](const ActionList& list) {
+        const Point target{ctx.play.targetX.load(), ctx.play.targetY.load()};
+        return HintInWords(list, target, display.screenState(), ctx.reader);
+    });
 }
 
 // A disabled window loses the keyboard focus, and a dialog with no focused
@@ -352,11 +379,11 @@ void MainDialog::OnCollapse() {
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + shift,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (skin_.expanded) {
-        SetDlgItemTextW(window_, IDC_COLLAPSE, L"&Expand");
+        Rename(GetDlgItem(window_, IDC_COLLAPSE), L"&Expand");
         EnableButton(IDC_SHOW_HINT, false, IDC_COLLAPSE);
         skin_.expanded = 0;
     } else {
-        SetDlgItemTextW(window_, IDC_COLLAPSE, L"&Collapse");
+        Rename(GetDlgItem(window_, IDC_COLLAPSE), L"&Collapse");
         EnableButton(IDC_SHOW_HINT, !program_.ctx.play.autoPlay, IDC_COLLAPSE);
         skin_.expanded = 1;
     }
@@ -374,8 +401,8 @@ void MainDialog::SetCollapseLook(int expanded) {
 }
 
 void MainDialog::SetAutoPlayLook(bool on) {
-    // The button's access key follows its face.
-    SetDlgItemTextW(window_, IDC_AUTOPLAY, on ? L"&Stop" : L"&AutoPlay");
+    // The button's name follows its face.
+    Rename(GetDlgItem(window_, IDC_AUTOPLAY), on ? L"&Stop" : L"&AutoPlay");
     if (on) {
         autoPlayButton_.SetBitmaps(IDB_STOP, IDB_STOP_HOVER, IDB_STOP_PRESSED, IDB_STOP_DISABLED);
         EnableButton(IDC_SHOW_HINT, false, IDC_AUTOPLAY);

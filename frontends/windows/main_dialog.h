@@ -14,6 +14,7 @@
 #include "frontends/windows/bitmap_button.h"
 #include "frontends/windows/hint_panel_control.h"
 #include "frontends/windows/skin_dialog.h"
+#include "frontends/windows/status_slot_labels.h"
 #include "frontends/windows/tray_icon.h"
 #include "platform/win32/win32_platform.h"
 #include "version.h"
@@ -58,12 +59,18 @@ public:
     void OnCollapse();
     void OnCommand(int id);
     void SetCollapseLook(int expanded);
+    // Puts the status slots' controls over the slots the skin paints (again
+    // whenever the slots move).
+    void PlaceStatusSlots();
+    HWND StatusSlotWindow(int slot) const { return statusLabels_.Window(slot); }
 
 private:
     static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog();
     void PlaceControls();
+    void CreateStatusSlots();
+    void NameHints();
     void EnableButton(int id, bool enable, int heir);
     void AdaptToHighDpi();
     void OnPaint();
@@ -84,6 +91,7 @@ private:
     SkinDialog skin_;
     BitmapButton autoPlayButton_, playHintButton_, showHintButton_, collapseButton_;
     HintPanelControl panel_;
+    StatusSlotLabels statusLabels_;
     TrayIcon tray_;
     HICON icon_ = nullptr;
     HICON playIcon_ = nullptr;
