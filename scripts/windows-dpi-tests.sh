@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the Windows window tests that check a window at the screen's own
-# density (their names hold "Density") in a Wine session started at each
-# DPI of display scaling 125, 150 and 200 %, then puts the screen back to
-# 96 dpi in a new session. Wine keeps the DPI a session started with, so
+# density (their names hold "Density"), and the main window's keys and
+# the names screen readers hear, in a Wine session started at each DPI of
+# display scaling 125, 150 and 200 %, then puts the screen back to 96 dpi
+# in a new session. Wine keeps the DPI a session started with, so
 # each DPI needs a session of its own; the tests at 96 dpi run in the
 # ordinary test run.
 #
@@ -33,6 +34,6 @@ status=0
 for dpi in "${dpis[@]}"; do
   echo "== at $dpi dpi"
   new_session "$dpi"
-  "$here/scripts/wine-run" "$tests" --gtest_filter='*Density*' --gtest_brief=1 || status=1
+  "$here/scripts/wine-run" "$tests" --gtest_filter='*Density*:MainDialogKeys.*:MainDialogNames.*:OptionsDialogTest.ScreenReaders*' --gtest_brief=1 || status=1
 done
 exit $status

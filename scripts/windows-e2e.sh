@@ -298,11 +298,14 @@ done
 [ -n "$placed" ] || fail "Ticketeer's window did not stay at $tk_x,40 beside the browser"
 tk_pid="$(ticketeer_pid)" || fail "no Ticketeer.exe process in this prefix"
 
-# The buttons' places (ui/skin_layout.h) are in client pixels; with no
-# window manager Wine's X window holds the client area and, above it, the
+# The buttons' places (ui/skin_layout.h) are in client pixels at 96 dpi,
+# grown with the DPI; with no window manager Wine's X window holds the
+# client area (the skin, 328 pixels high at 96 dpi) and, above it, the
 # menu bar. AutoPlay: client 116..216 x 233..266.
-menu=20
-press_autoplay() { xdotool mousemove --window "$tk_win" 166 $((250 + menu)) click 1; }
+at_dpi() { echo $((($1 * dpi + 48) / 96)); }
+read -r _ _ _ tk_h < <(geometry "$tk_win")
+menu=$((tk_h - $(at_dpi 328)))
+press_autoplay() { xdotool mousemove --window "$tk_win" "$(at_dpi 166)" $(($(at_dpi 250) + menu)) click 1; }
 
 # Bring the game to the front as a person does: a click on its tab strip.
 front_at="$(now)"

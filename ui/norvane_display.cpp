@@ -99,6 +99,7 @@ void NorvaneDisplay::ShowHint(const ActionList& list) {
     if (hintPoints_ != previousHintPoints_) blinkPhase_ = false;
     previousHintPoints_ = hintPoints_;
     Invalidate();
+    if (onHint) onHint(list);
 }
 
 const Bitmap& NorvaneDisplay::Paint(int width, int height) {

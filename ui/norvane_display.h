@@ -54,6 +54,9 @@ public:
     // the part that changes (panel coordinates, right and bottom
     // included), or without one when the whole panel does.
     std::function<void(const std::optional<Rect>& area)> onInvalidate;
+    // Called by every ShowHint with its list, once the hint is taken (the
+    // window that hosts the panel says the move in words).
+    std::function<void(const ActionList& list)> onHint;
 
     const ScreenState& screenState() const { return screenState_; }
     const HintPoints& hintPoints() const { return hintPoints_; }

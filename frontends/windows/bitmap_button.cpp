@@ -7,6 +7,13 @@
 #include "ui/skin_layout.h"
 
 namespace tk::windows {
+namespace {
+
+// How far inside the face's edge the focus mark is drawn: within the
+// painted button, clear of the well around it.
+constexpr int kFocusMarkInset = 4;
+
+}  // namespace
 
 BitmapButton::~BitmapButton() {
     if (window_) RemoveWindowSubclass(window_, SubclassProc, 0);
@@ -25,7 +32,7 @@ void BitmapButton::Attach(HWND button) {
     LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
     style = (style & ~LONG_PTR(BS_TYPEMASK)) | BS_OWNERDRAW;
     SendMessageW(button, BM_SETSTYLE, WPARAM(style & 0xFFFF), TRUE);
-    SetWindowLongPtrW(button, GWL_STYLE, style & ~LONG_PTR(WS_TABSTOP));
+    SetWindowLongPtrW(button, GWL_STYLE, style | WS_TABSTOP);
     // The system's hand pointer; shared, so never destroyed.
     if (!handCursor_) handCursor_ = LoadCursorW(nullptr, IDC_HAND);
     SetWindowSubclass(button, SubclassProc, 0, DWORD_PTR(this));
@@ -65,6 +72,33 @@ void BitmapButton::DrawItem(const DRAWITEMSTRUCT& item) {
     BitBlt(item.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, mem, 0, 0, SRCCOPY);
     SelectObject(mem, old);
     DeleteDC(mem);
+    DrawFocusMark(item);
+}
+
+void BitmapButton::DrawFocusMark(const DRAWITEMSTRUCT& item) const {
+    if (!(item.itemState & ODS_FOCUS) || (item.itemState & ODS_NOFOCUSRECT)) return;
+    // The window hides focus marks until the keyboard is used.
+    if (SendMessageW(window_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) return;
+    RECT mark = item.rcItem;
+    InflateRect(&mark, -kFocusMarkInset, -kFocusMarkInset);
+    // Black and white: where the mark is a pattern of these, its dots
+    // invert the face under them, whatever its colours.
+    SetTextColor(item.hDC, RGB(0, 0, 0));
+    SetBkColor(item.hDC, RGB(255, 255, 255));
+    DrawFocusRect(item.hDC, &mark);
+}
+
+LRESULT BitmapButton::DialogCode(WPARAM wParam, LPARAM lParam) {
+    LRESULT code = DefSubclassProc(window_, WM_GETDLGCODE, wParam, lParam);
+    // Typed characters come to the button, which ignores them, instead of
+    // pressing whichever button's access key they match; Alt and the key
+    // still do.
+    code |= DLGC_WANTCHARS;
+    // Enter comes to the button itself, which presses it; the dialog would
+    // press its default button instead.
+    const auto* msg = reinterpret_cast<const MSG*>(lParam);
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
+    return code;
 }
 
 void BitmapButton::OnMouseMove(LPARAM lParam) {
@@ -118,6 +152,15 @@ LRESULT BitmapButton::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return FALSE;
     case WM_ERASEBKGND:
         return 0;  // the face covers the whole button
+    case WM_GETDLGCODE:
+        return DialogCode(wParam, lParam);
+    case WM_KEYDOWN:
+        if (wParam != VK_RETURN) return DefSubclassProc(window_, message, wParam, lParam);
+        // Held down, Enter repeats: one press only.
+        if (!(lParam & (1 << 30)))
+            SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), BN_CLICKED),
+                         LPARAM(window_));
+        return 0;
     default:
         return DefSubclassProc(window_, message, wParam, lParam);
     }

@@ -1,7 +1,10 @@
 // A push button drawn from four face bitmaps (normal, hover, pressed,
 // disabled). It tracks the pointer by taking the mouse capture when the
 // pointer enters, so that it sees the pointer leave, and shows a hand
-// pointer over itself.
+// pointer over itself. From the keyboard it is a tab stop with a dotted
+// focus mark on its face (while the window shows keyboard cues); Space
+// and Enter press it, and only Alt with its access key reaches it from
+// elsewhere: a letter typed by mistake presses nothing.
 #pragma once
 
 #include <windows.h>
@@ -17,7 +20,7 @@ public:
     BitmapButton& operator=(const BitmapButton&) = delete;
     ~BitmapButton();
 
-    // Takes over the dialog's button: owner-drawn, no tab stop.
+    // Takes over the dialog's button: owner-drawn, a tab stop.
     void Attach(HWND button);
     // The four faces by resource number; the button leaves its hover state
     // and gives up the mouse capture.
@@ -36,6 +39,8 @@ private:
                                          UINT_PTR id, DWORD_PTR self);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void OnMouseMove(LPARAM lParam);
+    LRESULT DialogCode(WPARAM wParam, LPARAM lParam);
+    void DrawFocusMark(const DRAWITEMSTRUCT& item) const;
     void DeleteFaces();
 
     HWND window_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include "frontends/windows/dib_draw.h"
 #include "imaging/resample.h"
+#include "frontends/windows/window_text.h"
+#include "platform/files.h"
 #include "platform/win32/win32_platform.h"
 #include "ui/hint_panel_layout.h"
 #include "ui/skin_layout.h"
@@ -13,6 +15,7 @@ namespace tk::windows {
 
 HintPanelControl::~HintPanelControl() {
     if (display_) display_->onInvalidate = nullptr;
+    if (display_) display_->onHint = nullptr;
     if (window_) RemoveWindowSubclass(window_, SubclassProc, 0);
 }
 
@@ -40,6 +43,13 @@ RECT HintPanelControl::ControlArea(const RECT& a) const {
     // The bicubic filter reaches two source pixels past a changed one.
     return RECT{ScaleToDpi(a.left - 2, dpi_), ScaleToDpi(a.top - 2, dpi_), ScaleToDpi(a.right + 2, dpi_),
                 ScaleToDpi(a.bottom + 2, dpi_)};
+}
+
+void HintPanelControl::NameHints(std::function<std::string(const ActionList&)> words) {
+    display_->onHint = [this, words = std::move(words)](const ActionList& list) {
+        Rename(window_, files::Wide(words(list)));
+    };
+    display_->onHint({});
 }
 
 void HintPanelControl::Paint() {
@@ -71,6 +81,9 @@ LRESULT CALLBACK HintPanelControl::SubclassProc(HWND window, UINT message, WPARA
         return 0;
     case WM_ERASEBKGND:
         return 1;  // the picture covers the whole control
+    case WM_SETTEXT:
+        // Kept for screen readers; the static control would repaint.
+        return DefWindowProcW(window, message, wParam, lParam);
     default:
         return DefSubclassProc(window, message, wParam, lParam);
     }

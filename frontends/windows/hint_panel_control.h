@@ -1,11 +1,15 @@
 // The hint panel's window: the dialog's static control, taken over so
 // that it shows the picture the panel composes. Every repaint moves the
-// panel's blinking on by one.
+// panel's blinking on by one, so a new text does not repaint it.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/actions.h"
 
 namespace tk {
 class NorvaneDisplay;
@@ -22,6 +26,10 @@ public:
 
     // Takes over the control; the panel asks for repaints through it.
     void Attach(HWND control, NorvaneDisplay& display);
+    // The control's text, which a screen reader speaks as the panel's name,
+    // follows the hints the panel shows: words of each hint's list, and of
+    // an empty one until the first. The text is not painted.
+    void NameHints(std::function<std::string(const ActionList&)> words);
     HWND Window() const { return window_; }
     // The density the panel is shown at: the panel composes its picture at
     // its 96-dpi size, and at any other density the picture is resampled

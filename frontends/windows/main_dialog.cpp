@@ -17,10 +17,12 @@
 #include "frontends/windows/resource_ids.h"
 #include "frontends/windows/support_library.h"
 #include "frontends/windows/web_addresses.h"
+#include "frontends/windows/window_text.h"
 #include "platform/files.h"
 #include "settings/config.h"
 #include "settings/settings.h"
 #include "ui/hint_panel_layout.h"
+#include "ui/hint_words.h"
 #include "ui/skin_layout.h"
 #include "ui/window_place.h"
 
@@ -156,6 +158,7 @@ INT_PTR MainDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_SIZE:
         skin_.OnSize(window_, LOWORD(lParam), HIWORD(lParam));
+        PlaceStatusSlots();
         return TRUE;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -171,6 +174,9 @@ INT_PTR MainDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_COMMAND:
         OnCommand(LOWORD(wParam));
+        return TRUE;
+    case WM_HELP:  // F1
+        OnCommand(ID_INSTRUCTIONS);
         return TRUE;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE && program_.ctx.settings.minimizeToTray)
@@ -251,6 +257,8 @@ void MainDialog::OnInitDialog() {
 
     // The hint panel, where the skin's display frame is.
     panel_.Attach(GetDlgItem(window_, IDC_HINT_PANEL), program_.display);
+    NameHints();
+    CreateStatusSlots();
     // The window's icons and the options dialog's two small icons.
     LoadIcons(layout.dpi);
 
@@ -264,6 +272,7 @@ void MainDialog::OnInitDialog() {
     };
     program_.status.onChange = [this](int slot, const std::string& text) {
         runLog_->Status(slot, text);
+        statusLabels_.SetText(slot, text);
     };
     program_.controller.counter.onCount = [this](int32_t games) { runLog_->GameCounted(games); };
     // The scale the game was measured at and the zoom keys pressed.
@@ -350,6 +359,7 @@ void MainDialog::OnDpiChanged(int dpi, const RECT& suggested) {
     skin_.SetLayout(window_, layout);
     SetButtonFaceSizes(layout);
     PlaceControls();
+    PlaceStatusSlots();
     LoadIcons(dpi);
     tray_.SetIcon(smallIcon_);
     InvalidateRect(window_, nullptr, TRUE);
@@ -398,6 +408,36 @@ void MainDialog::OnMoved() {
 void MainDialog::KeepPlace() {
     const FileResult kept = place_.Keep();
     if (!kept && runLog_) runLog_->Note("the window's place could not be saved: " + kept.reason);
+}
+
+void MainDialog::CreateStatusSlots() {
+    statusLabels_.Create(window_, GetDlgItem(window_, IDC_HINT_PANEL), GetDlgItem(window_, IDC_COLLAPSE));
+    PlaceStatusSlots();
+    for (int slot = 0; slot < kStatusSlotCount; ++slot)
+        statusLabels_.SetText(slot, program_.status.Text(slot));
+}
+
+void MainDialog::PlaceStatusSlots() {
+    if (!statusLabels_.Window(0)) return;  // not made yet
+    for (int slot = 0; slot < kStatusSlotCount; ++slot) statusLabels_.Place(slot, skin_.SlotRect(slot));
+}
+
+void MainDialog::NameHints() {
+    const Context& ctx = program_.ctx;
+    const NorvaneDisplay& display = program_.display;
+    panel_.NameHints([&ctx, &display](const ActionList& list) {
+        const Point target{ctx.play.targetX.load(), ctx.play.targetY.load()};
+        return HintInWords(list, target, display.screenState(), ctx.reader);
+    });
+}
+
+// A disabled window loses the keyboard focus, and a dialog with no focused
+// control takes no keys but Alt's: the focus goes on to heir first.
+void MainDialog::EnableButton(int id, bool enable, int heir) {
+    HWND button = GetDlgItem(window_, id);
+    if (!enable && GetFocus() == button)
+        SendMessageW(window_, WM_NEXTDLGCTL, WPARAM(GetDlgItem(window_, heir)), TRUE);
+    EnableWindow(button, enable);
 }
 
 void MainDialog::OnPaint() {
@@ -466,12 +506,12 @@ void MainDialog::OnCollapse() {
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + shift,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (skin_.expanded) {
-        SetDlgItemTextW(window_, IDC_COLLAPSE, L"Expand");
-        EnableWindow(GetDlgItem(window_, IDC_SHOW_HINT), FALSE);
+        Rename(GetDlgItem(window_, IDC_COLLAPSE), L"&Expand");
+        EnableButton(IDC_SHOW_HINT, false, IDC_COLLAPSE);
         skin_.expanded = 0;
     } else {
-        SetDlgItemTextW(window_, IDC_COLLAPSE, L"Collapse");
-        EnableWindow(GetDlgItem(window_, IDC_SHOW_HINT), !program_.ctx.play.autoPlay);
+        Rename(GetDlgItem(window_, IDC_COLLAPSE), L"&Collapse");
+        EnableButton(IDC_SHOW_HINT, !program_.ctx.play.autoPlay, IDC_COLLAPSE);
         skin_.expanded = 1;
     }
     SetCollapseLook(skin_.expanded);
@@ -488,15 +528,17 @@ void MainDialog::SetCollapseLook(int expanded) {
 }
 
 void MainDialog::SetAutoPlayLook(bool on) {
+    // The button's name follows its face.
+    Rename(GetDlgItem(window_, IDC_AUTOPLAY), on ? L"&Stop" : L"&AutoPlay");
     if (on) {
         autoPlayButton_.SetBitmaps(IDB_STOP, IDB_STOP_HOVER, IDB_STOP_PRESSED, IDB_STOP_DISABLED);
-        EnableWindow(GetDlgItem(window_, IDC_SHOW_HINT), FALSE);
-        EnableWindow(GetDlgItem(window_, IDC_PLAY_HINT), FALSE);
+        EnableButton(IDC_SHOW_HINT, false, IDC_AUTOPLAY);
+        EnableButton(IDC_PLAY_HINT, false, IDC_AUTOPLAY);
     } else {
         autoPlayButton_.SetBitmaps(IDB_AUTOPLAY, IDB_AUTOPLAY_HOVER, IDB_AUTOPLAY_PRESSED,
                                    IDB_AUTOPLAY_DISABLED);
-        EnableWindow(GetDlgItem(window_, IDC_SHOW_HINT), skin_.expanded != 0);
-        EnableWindow(GetDlgItem(window_, IDC_PLAY_HINT), TRUE);
+        EnableButton(IDC_SHOW_HINT, skin_.expanded != 0, IDC_AUTOPLAY);
+        EnableButton(IDC_PLAY_HINT, true, IDC_AUTOPLAY);
     }
     // While AutoPlay runs the display stays awake: a locked or dark screen
     // has nothing to read.

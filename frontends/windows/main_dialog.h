@@ -15,6 +15,7 @@
 #include "frontends/windows/bitmap_button.h"
 #include "frontends/windows/hint_panel_control.h"
 #include "frontends/windows/skin_dialog.h"
+#include "frontends/windows/status_slot_labels.h"
 #include "frontends/windows/tray_icon.h"
 #include "platform/win32/win32_platform.h"
 #include "version.h"
@@ -62,6 +63,10 @@ public:
     void OnCollapse();
     void OnCommand(int id);
     void SetCollapseLook(int expanded);
+    // Puts the status slots' controls over the slots the skin paints (again
+    // whenever the slots move).
+    void PlaceStatusSlots();
+    HWND StatusSlotWindow(int slot) const { return statusLabels_.Window(slot); }
 
 private:
     static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -75,6 +80,9 @@ private:
     // The window moved to a monitor of another density, or the density
     // changed: laid out and drawn again for it.
     void OnDpiChanged(int dpi, const RECT& suggested);
+    void CreateStatusSlots();
+    void NameHints();
+    void EnableButton(int id, bool enable, int heir);
     void OnPaint();
     void OnClose();
     void OnTrayNotify(LPARAM mouseMessage);
@@ -102,6 +110,7 @@ private:
     SkinDialog skin_;
     BitmapButton autoPlayButton_, playHintButton_, showHintButton_, collapseButton_;
     HintPanelControl panel_;
+    StatusSlotLabels statusLabels_;
     TrayIcon tray_;
     HICON icon_ = nullptr;       // the big icon
     HICON smallIcon_ = nullptr;  // title bar and tray

@@ -57,6 +57,9 @@
 #define IDC_HINT_PANEL 1009
 #define IDC_HIDDEN_TEXT 1010
 #define IDC_TEST 1011
+// The status line's five slots as controls (made by the program, not the
+// template): IDC_STATUS_SLOT + slot
+#define IDC_STATUS_SLOT 1020
 
 // Options dialog controls
 #define IDC_OPT_MEGA 1012

@@ -16,8 +16,18 @@
 namespace tk::windows::SupportLibrary {
 namespace {
 
-void Open(const std::wstring& target) {
+void ShellOpen(const std::wstring& target) {
     ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+Opener& CurrentOpener() {
+    static Opener opener;
+    return opener;
+}
+
+void Open(const std::wstring& target) {
+    if (CurrentOpener()) CurrentOpener()(target);
+    else ShellOpen(target);
 }
 
 void Tell(HWND owner, const std::string& text, bool failed) {
@@ -33,6 +43,8 @@ void HelpFile() {
 }
 
 void Forum() { Open(kWebsiteUrl); }
+
+void SetOpener(Opener open) { CurrentOpener() = std::move(open); }
 
 void RequestAFeature(HWND owner) {
     TextForm form{L"TicketeerFeatureForm", L"Request a feature",

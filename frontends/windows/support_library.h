@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace tk {
@@ -30,6 +31,11 @@ struct BugReportExtras {
 void HelpFile();
 // Opens the project's website.
 void Forum();
+// What opens the manual and the website: the shell's "open" of the file or
+// address until another is set (the tests see what would open); none
+// brings the shell's back.
+using Opener = std::function<void(const std::wstring& target)>;
+void SetOpener(Opener open);
 // Asks for a feature in a small modal form and saves it as
 // "reports/feature-YYYYMMDD-HHMMSS.txt".
 void RequestAFeature(HWND owner);

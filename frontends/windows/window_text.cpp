@@ -26,4 +26,11 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+bool Rename(HWND window, const std::wstring& text) {
+    if (!window || WindowText(window) == text) return false;
+    SetWindowTextW(window, text.c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+    return true;
+}
+
 }  // namespace tk::windows

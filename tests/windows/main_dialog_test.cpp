@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "tests/win32/win32_pump.h"
 #include "tests/windows/temp_program_platform.h"
+#include "tests/windows/button_faces.h"
 #include "ui/hint_panel_layout.h"
 
 #ifndef WM_DPICHANGED
@@ -53,25 +54,7 @@ struct MainDialogTest : ::testing::Test {
     }
     RECT ButtonRect(int id) { return ChildRect(window, GetDlgItem(window, id)); }
     // The button as it is on the screen.
-    Bitmap ScreenOfButton(int id) {
-        RedrawWindow(GetDlgItem(window, id), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        PumpFor(pump, 50);
-        RECT r;
-        GetWindowRect(GetDlgItem(window, id), &r);
-        Bitmap shot;
-        pump.CopyScreen(r.left, r.top, r.left + kButtonWidth - 1, r.top + kButtonHeight - 1, shot);
-        return shot;
-    }
-    // The button as the screen shows it, at whatever size it has.
-    Bitmap ScreenOfButtonAtItsSize(int id) {
-        RedrawWindow(GetDlgItem(window, id), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        PumpFor(pump, 50);
-        RECT r;
-        GetWindowRect(GetDlgItem(window, id), &r);
-        Bitmap shot;
-        pump.CopyScreen(r.left, r.top, r.right - 1, r.bottom - 1, shot);
-        return shot;
-    }
+    Bitmap ScreenOfButton(int id) { return test::ScreenOfButton(pump, GetDlgItem(window, id)); }
     static int IconWidth(HICON icon) {
         ICONINFO info{};
         if (!icon || !GetIconInfo(icon, &info)) return 0;
@@ -106,11 +89,7 @@ struct MainDialogTest : ::testing::Test {
         pump.CopyScreen(r.left, r.top, r.right - 1, r.bottom - 1, b);
         return b;
     }
-    static Bitmap Face(int id) {
-        Bitmap face;
-        LoadResourceBitmap(id, face);
-        return face;
-    }
+    static Bitmap Face(int id) { return test::Face(id); }
 
     win32::Win32Platform pump;
     // The settings file the window reads and writes lies in a folder of
@@ -151,7 +130,7 @@ TEST_F(MainDialogTest, CollapseThenExpandRestoresHeightAndButtons) {
     EXPECT_FALSE(IsWindowEnabled(showHint));
     wchar_t caption[32] = {};
     GetDlgItemTextW(window, IDC_COLLAPSE, caption, 32);
-    EXPECT_EQ(std::wstring(caption), L"Expand");
+    EXPECT_EQ(std::wstring(caption), L"&Expand");
 
     dialog.OnCollapse();
     const RECT after = OuterRect();
@@ -161,7 +140,7 @@ TEST_F(MainDialogTest, CollapseThenExpandRestoresHeightAndButtons) {
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(window, IDC_HINT_PANEL)));
     EXPECT_TRUE(IsWindowEnabled(showHint));
     GetDlgItemTextW(window, IDC_COLLAPSE, caption, 32);
-    EXPECT_EQ(std::wstring(caption), L"Collapse");
+    EXPECT_EQ(std::wstring(caption), L"&Collapse");
 }
 
 // The window at the density of the screen it starts on (96 dpi in the
@@ -217,9 +196,12 @@ TEST_F(MainDialogTest, ANewDensityLaysTheWindowOutAndDrawsItForIt) {
         EXPECT_EQ(panel.bottom, layout.hintPanel.bottom);
         // The face is drawn for the button's size: at 200 % it is the
         // picture drawn at twice the size, at 100 % the picture itself.
-        const Bitmap face = ScreenOfButtonAtItsSize(IDC_SHOW_HINT);
-        if (dpi == 192) EXPECT_EQ(face, LoadPictureResource(IDB_SHOW_HINT + IDB_X2_OFFSET));
-        if (dpi == 96) EXPECT_EQ(face, Face(IDB_SHOW_HINT));
+        const Bitmap face = ScreenOfButton(IDC_PLAY_HINT);
+        if (dpi == 192) {
+            EXPECT_EQ(face, LoadPictureResource(IDB_PLAY_HINT + IDB_X2_OFFSET));
+        } else if (dpi == 96) {
+            EXPECT_EQ(face, Face(IDB_PLAY_HINT));
+        }
         EXPECT_EQ(BlackRowsOfClient(), 0);
         RECT slot = dialog.skin().SlotRect(kStatusMessage);
         EXPECT_LE(slot.bottom, ClientSize().cy);
@@ -255,6 +237,8 @@ TEST_F(MainDialogTest, TheScreenShowsTheFaceOfTheButtonsState) {
     EXPECT_EQ(GetCapture(), playHint);
     EXPECT_EQ(ScreenOfButton(IDC_PLAY_HINT), Face(IDB_PLAY_HINT_HOVER));
     ReleaseCapture();
+    // The keyboard focus, and its mark, away from the faces compared.
+    SetFocus(GetDlgItem(window, IDC_COLLAPSE));
     // AutoPlay's look switches its faces to STOP and disables Play Hint,
     // which keeps showing its stale hover face.
     dialog.SetAutoPlayLook(true);

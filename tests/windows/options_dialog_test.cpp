@@ -6,11 +6,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <map>
+
 #include "app/context.h"
 #include "frontends/windows/resource_ids.h"
 #include "frontends/windows/window_text.h"
 #include "platform/files.h"
 #include "settings/settings.h"
+#include "tests/windows/accessible_name.h"
 #include "tests/windows/modal_script.h"
 #include "tests/windows/temp_program_platform.h"
 
@@ -217,6 +220,20 @@ TEST_F(OptionsDialogTest, EscapeAndTheCloseBoxSaveNothing) {
         EXPECT_FALSE(ok) << c.name;
         EXPECT_EQ(IniBytes(), "<none>") << c.name;
     }
+}
+
+TEST_F(OptionsDialogTest, ScreenReadersNameTheSoundBoxItsIconButtonsAndTheSlider) {
+    test::ComForThread com;
+    std::map<int, std::wstring> names;
+    Run({Do([&] {
+        for (int id : {IDC_OPT_SOUND_FILE, IDC_OPT_PLAY_SOUND, IDC_OPT_BROWSE, IDC_OPT_SPEED})
+            names[id] = test::AccessibleName(Item(id));
+        PostClick(IDCANCEL);
+    })});
+    EXPECT_EQ(names[IDC_OPT_SOUND_FILE], L"Sound file:");
+    EXPECT_EQ(names[IDC_OPT_PLAY_SOUND], L"Play the sound");
+    EXPECT_EQ(names[IDC_OPT_BROWSE], L"Choose a sound file");
+    EXPECT_EQ(names[IDC_OPT_SPEED], L"Play speed");
 }
 
 }  // namespace
