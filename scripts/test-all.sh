@@ -42,7 +42,7 @@ cmake --build --preset win64
 # A test that fails under Wine is run once more: Wine now and then fails to
 # start a process at all (no output, exit at once); a real failure fails
 # twice and still fails the run.
-./scripts/with-wine-display.sh ctest --preset win64 --repeat until-pass:2
+TK_WINE_UNMANAGED=1 ./scripts/with-wine-display.sh ctest --preset win64 --repeat until-pass:2
 
 # One game of AutoPlay, then the user in the way: covered, minimised,
 # moved, the button held; on a screen at 120 dpi (display scaling 125 %)

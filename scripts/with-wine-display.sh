@@ -31,10 +31,18 @@ mkdir -p "$WINEPREFIX"
 # A server already running for this prefix is fine: it is reused.
 wineserver -p 2>/dev/null || true
 wineboot -i >/dev/null 2>&1 || true
-# Windows left to no window manager: there is none here, and a window Wine
-# hands to one waits two seconds for it each time it is hidden or
-# destroyed ("wait_for_withdrawn_state ... timed out").
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
+# TK_WINE_UNMANAGED=1: windows left to no window manager. There is none
+# here, and a window Wine hands to one waits two seconds for it each time
+# it is hidden or destroyed ("wait_for_withdrawn_state ... timed out"),
+# which triples the time of the window tests. Wine then draws the windows'
+# frames itself, so the end-to-end scripts and the screenshots, which
+# click and picture the windows as they are with a window manager, run
+# without it.
+if [ -n "${TK_WINE_UNMANAGED:-}" ]; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
+else
+  wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
+fi
 # The first program after a fresh prefix finishes setting it up; run a
 # trivial one so that no test pays for it.
 wine cmd /c exit >/dev/null 2>&1 || true
