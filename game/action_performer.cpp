@@ -35,7 +35,8 @@ ActionPerformer::ActionPerformer(Platform& platform, PlayState& play, const Sett
       settings_(settings),
       random_(random),
       locator_(locator),
-      rects_(rects) {}
+      rects_(rects),
+      check_(platform) {}
 
 bool ActionPerformer::IsPointInWindow(WindowId window, int x, int y) {
     Rect r;
@@ -52,10 +53,8 @@ bool ActionPerformer::PerformActions(const ActionList& actions) {
             return true;
         if (!locator_.IsGameInFront()) return true;
 
-        if (code == kActionTarget)
-            ClickTarget();
-        else
-            ClickElement(code);
+        const bool pressed = code == kActionTarget ? ClickTarget() : ClickElement(code);
+        if (!pressed) return true;
 
         if (i + 1 < actions.size())
             WaitPumping(platform_, uint32_t(settings_.playSpeed) * kPacePerSpeedStepMs);
@@ -63,17 +62,30 @@ bool ActionPerformer::PerformActions(const ActionList& actions) {
     return true;
 }
 
-void ActionPerformer::ClickTarget() {
+bool ActionPerformer::ConfirmPress(WindowId window, const Rect& area, const char* what) {
+    if (!checkPresses_) return true;
+    Point centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    WindowToScreen(platform_, window, centre);
+    if (TopLevelWindowAt(platform_, centre) != window) return true;
+    if (check_.StillShown(locator_, area)) return true;
+    ++dropped_;
+    if (onNote_)
+        onNote_(std::string("press dropped: the screen changed since it was read (") + what + ")");
+    return false;
+}
+
+bool ActionPerformer::ClickTarget() {
     const WindowId gameWindow = locator_.GameWindow();
     Point target{play_.targetX.load(), play_.targetY.load()};
-    if (SamePoint(target.x, target.y, -1, -1)) return;
+    if (SamePoint(target.x, target.y, -1, -1)) return true;
     Rect square{target.x - 3, target.y - 3, target.x + 3, target.y + 3};
     if (!IsPointInWindow(gameWindow, square.left, square.top) ||
         !IsPointInWindow(gameWindow, square.right, square.bottom))
-        return;
+        return true;
+    if (!ConfirmPress(gameWindow, square, "a point")) return false;
     // A click that was not made (the spot covered) says nothing about the
     // card, so it is not counted.
-    if (!ClickArea(platform_, random_, gameWindow, square, kActionClick)) return;
+    if (!ClickArea(platform_, random_, gameWindow, square, kActionClick)) return true;
     if (SamePoint(target.x, target.y, lastClickedTarget_.x, lastClickedTarget_.y)) {
         if (++sameTargetCount_ >= kRepeatsBeforeCardReset) {
             play_.cardResetPending = true;
@@ -83,19 +95,23 @@ void ActionPerformer::ClickTarget() {
         lastClickedTarget_ = target;
         sameTargetCount_ = 0;
     }
+    return true;
 }
 
-void ActionPerformer::ClickElement(int32_t code) {
+bool ActionPerformer::ClickElement(int32_t code) {
     const WindowId gameWindow = locator_.GameWindow();
     // Codes outside the element table name nothing to click.
     if (code >= 0 && code < int32_t(rects_.size())) {
         const Rect& r = rects_[size_t(code)];
         if (IsPointInWindow(gameWindow, r.left, r.top) &&
-            IsPointInWindow(gameWindow, r.right, r.bottom))
+            IsPointInWindow(gameWindow, r.right, r.bottom)) {
+            if (!ConfirmPress(gameWindow, r, "an element")) return false;
             ClickArea(platform_, random_, gameWindow, r, kActionClick);
+        }
     }
     if (ChangesScreen(code)) WaitPumping(platform_, kPauseAfterScreenChangeMs);
     if (EndsCardRound(code)) play_.cardResetPending = false;
+    return true;
 }
 
 }  // namespace tk

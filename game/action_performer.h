@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/actions.h"
 #include "core/play_state.h"
 #include "core/random.h"
 #include "core/types.h"
 #include "game/game_locator.h"
+#include "game/press_check.h"
 #include "game/screen_reader.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
@@ -26,8 +29,20 @@ public:
     ActionPerformer& operator=(const ActionPerformer&) = delete;
 
     // Clicks the element or target of each code in order, pausing between
-    // them; stops when AutoPlay ends or the game leaves the front.
+    // them; stops when AutoPlay ends or the game leaves the front, and
+    // when a press is dropped because the screen changed since it was
+    // read (the rest of the list was chosen from that reading too).
     bool PerformActions(const ActionList& actions);
+
+    // Presses dropped because the screen had changed since the reading
+    // they were chosen from.
+    uint64_t DroppedPresses() const { return dropped_; }
+    // The check before each press is on unless switched off (to measure
+    // what it saves).
+    void SetPressCheck(bool on) { checkPresses_ = on; }
+    bool PressCheckOn() const { return checkPresses_; }
+    // Hears a line for the logs at each press dropped.
+    void SetOnNote(std::function<void(const std::string&)> onNote) { onNote_ = std::move(onNote); }
 
     // The last target clicked for kActionTarget, and how often in a row it
     // was clicked again.
@@ -37,8 +52,12 @@ public:
 private:
     // The window-relative point lies on the window (edges included).
     bool IsPointInWindow(WindowId window, int x, int y);
-    void ClickTarget();
-    void ClickElement(int32_t code);
+    // Each false when the press was dropped.
+    bool ClickTarget();
+    bool ClickElement(int32_t code);
+    // The screen the press was chosen from is still shown where it lands
+    // (a spot another window covers is left to the click's own check).
+    bool ConfirmPress(WindowId window, const Rect& area, const char* what);
 
     Platform& platform_;
     PlayState& play_;
@@ -46,6 +65,10 @@ private:
     Random& random_;
     const GameLocator& locator_;
     const DetectorRectTable& rects_;
+    PressCheck check_;
+    bool checkPresses_ = true;
+    uint64_t dropped_ = 0;
+    std::function<void(const std::string&)> onNote_;
     Point lastClickedTarget_{-1, -1};
     int sameTargetCount_ = 0;
 };

@@ -13,11 +13,13 @@ GameScreen::GameScreen(const GameScreenDeps& d)
     // the game is located.
     locator_.SetOnLocated([this] { reader_.PlaceDetectorRects(); });
     // What discovery measured and pressed goes to the debug log and on to
-    // whoever keeps the run log.
-    locator_.SetOnNote([this, &log = d.log](const std::string& text) {
+    // whoever keeps the run log, and so do the presses dropped.
+    auto note = [this, &log = d.log](const std::string& text) {
         log.Write("%s", text.c_str());
         if (onNote) onNote(text);
-    });
+    };
+    locator_.SetOnNote(note);
+    performer_.SetOnNote(note);
 }
 
 const ScreenState& GameScreen::BuildScreenState() {
