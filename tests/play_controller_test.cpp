@@ -315,6 +315,7 @@ TEST(PlayController, APressIsDroppedWhenTheScreenChangedSinceItsReading) {
         r.desk.SetWorkAfterCopy(30, 190, 23);
         r.game->game.SetBonusEndSpread(400, 23);
         r.program.screen.Performer().SetPressCheck(check);
+        r.ctx.settings.playSpeed = 1;  // the busiest, as the Wine runs play
         r.desk.RunFor(3000);
         r.controller.OnAutoPlay();
         r.desk.RunUntil([&] { return r.game->game.GamesFinished() >= 3; }, 40 * 60 * 1000);
@@ -422,7 +423,9 @@ TEST(PlayController, ABrowserThatComesBackIsAdoptedAfreshWithAutoPlayStopped) {
         browser->SetDefaultZoom(c.newDefaultZoom / 100.0);
         browser->SetZoom(c.newDefaultZoom);
         r.desk.SetForegroundWindow(browser->Window());
-        if (c.sameHandle) ASSERT_EQ(browser->Window(), old);
+        if (c.sameHandle) {
+            ASSERT_EQ(browser->Window(), old);
+        }
         r.desk.RunFor(1000);
         EXPECT_TRUE(r.desk.RunUntil(monitoring, 90000)) << r.status.Text(kStatusMessage);
         EXPECT_EQ(browser->ZoomResets(), 1);
