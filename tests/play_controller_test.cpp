@@ -297,8 +297,9 @@ TEST(PlayController, LosingTheGameWindowStopsAutoPlayAndNothingRestartsIt) {
 }
 
 // The race between a reading and its press, as real desktops show it: the
-// program's work on each screen copy takes virtual time, and a pick that
-// ends a bonus settles for a spread of times, so a bonus result screen now
+// program's work on each screen copy takes virtual time (here 60 to 240 ms
+// a window copy, a slow machine's), and a pick that ends a bonus settles
+// for a spread of times, so a bonus result screen now
 // and then replaces its panel after the panel was read and before the
 // press chosen from it. Without the check before each press those presses
 // land on the result screen and hit nothing; with it they are dropped, the
@@ -312,7 +313,7 @@ TEST(PlayController, APressIsDroppedWhenTheScreenChangedSinceItsReading) {
     };
     const auto play = [](bool check) {
         Rig r(true, simgame::LottoScreen::kStartDialog, 23);
-        r.desk.SetWorkAfterCopy(30, 190, 23);
+        r.desk.SetWorkAfterCopy(100, 400, 23);
         r.game->game.SetBonusEndSpread(400, 23);
         r.program.screen.Performer().SetPressCheck(check);
         r.ctx.settings.playSpeed = 1;  // the busiest, as the Wine runs play
@@ -330,6 +331,8 @@ TEST(PlayController, APressIsDroppedWhenTheScreenChangedSinceItsReading) {
         return o;
     };
     const Outcome without = play(false), with = play(true);
+    RecordProperty("strays_on_result_without_check", without.onResult);
+    RecordProperty("dropped_with_check", int(with.dropped));
     EXPECT_EQ(without.games, 3);
     EXPECT_GT(without.onResult, 0);
     EXPECT_EQ(without.dropped, 0u);
