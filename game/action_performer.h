@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/actions.h"
 #include "core/play_state.h"
@@ -22,9 +23,9 @@ namespace tk {
 class ActionPerformer {
 public:
     // locator: the game window and whether it is in front; rects: where
-    // each element is clicked.
+    // each element is clicked; lists: what the last reading found to pick.
     ActionPerformer(Platform& platform, PlayState& play, const Settings& settings, Random& random,
-                    const GameLocator& locator, const DetectorRectTable& rects);
+                    const GameLocator& locator, const DetectorRectTable& rects, const ReaderLists& lists);
     ActionPerformer(const ActionPerformer&) = delete;
     ActionPerformer& operator=(const ActionPerformer&) = delete;
 
@@ -37,8 +38,9 @@ public:
     // Presses dropped because the screen had changed since the reading
     // they were chosen from.
     uint64_t DroppedPresses() const { return dropped_; }
-    // The check before each press is on unless switched off (to measure
-    // what it saves).
+    // The check before each press, and the wait before picking again from
+    // a panel that has not changed, are on unless switched off (to measure
+    // what they save).
     void SetPressCheck(bool on) { checkPresses_ = on; }
     bool PressCheckOn() const { return checkPresses_; }
     // Hears a line for the logs at each press dropped.
@@ -55,6 +57,10 @@ private:
     // Each false when the press was dropped.
     bool ClickTarget();
     bool ClickElement(int32_t code);
+    // A pick from a panel that looks as it did at the last pick: the game
+    // did not take that one (it is still settling the pick before), so the
+    // panel is not picked from again until it changes or a while passed.
+    bool PanelUnchangedSinceLastPick();
     // The screen the press was chosen from is still shown where it lands
     // (a spot another window covers is left to the click's own check).
     bool ConfirmPress(WindowId window, const Rect& area, const char* what);
@@ -65,6 +71,9 @@ private:
     Random& random_;
     const GameLocator& locator_;
     const DetectorRectTable& rects_;
+    const ReaderLists& lists_;
+    std::vector<Point> lastPicks_, lastColourPicks_;
+    uint32_t lastPickTick_ = 0;
     PressCheck check_;
     bool checkPresses_ = true;
     uint64_t dropped_ = 0;

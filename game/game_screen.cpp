@@ -8,7 +8,7 @@ GameScreen::GameScreen(const GameScreenDeps& d)
     : platform_(d.platform),
       locator_(d.platform, d.play, d.snapshot),
       reader_(locator_, d.play, d.settings, d.reader, d.pictures, d.log, d.glyphDumps),
-      performer_(d.platform, d.play, d.settings, d.random, locator_, reader_.DetectorRects()) {
+      performer_(d.platform, d.play, d.settings, d.random, locator_, reader_.DetectorRects(), d.reader) {
     // The detectors sit where the game is drawn: placed anew each time
     // the game is located.
     locator_.SetOnLocated([this] { reader_.PlaceDetectorRects(); });

@@ -113,7 +113,7 @@ if [ -n "$hours" ]; then
 fi
 build="$(cd "${TK_BUILD_DIR:-$here/build/win64}" && pwd)"
 needed=(Ticketeer.exe ticketeer-game.exe ticketeer-desk-witness.exe)
-[ -n "$hours" ] && needed+=(ticketeer-probe.exe)
+if [ -n "$hours" ]; then needed+=(ticketeer-probe.exe); fi
 for f in "${needed[@]}"; do
   [ -f "$build/$f" ] || { echo "missing $build/$f" >&2; exit 2; }
 done
@@ -127,7 +127,7 @@ if [ -z "${TK_E2E_INSIDE:-}" ]; then
   args=(--games "$games" --minutes "$minutes" --seed "$seed" --dpi "$dpi" --default-zoom "$default_zoom"
         --screen "$screen")
   [ "$interfere" = 1 ] && args+=(--interfere)
-  [ -n "$hours" ] && args+=(--hours "$hours" --every "$every" --log-kb "$log_kb")
+  if [ -n "$hours" ]; then args+=(--hours "$hours" --every "$every" --log-kb "$log_kb"); fi
   [ -n "$shots" ] && args+=(--shots "$shots")
   rc=0
   TK_E2E_INSIDE=1 TK_E2E_START="$(date +%s.%N)" TK_BUILD_DIR="$build" WINEPREFIX="$prefix" \
@@ -145,7 +145,7 @@ cp "$build/Ticketeer.exe" "$here/res/windows/Norvane.wav" "$run/"
 # game, with the run log.
 { sed -e 's/^PlaySpeed:=.*/PlaySpeed:=1/' -e 's/^AlwaysPlayAgain:=.*/AlwaysPlayAgain:=1/' \
     "$here/res/windows/Norvane.ini"; printf '[DIAG]\nRunLog=1\n'
-  [ -n "$hours" ] && printf 'RunLogKB=%s\n' "$log_kb"; } | sed 's/\r*$/\r/' > "$run/Norvane.ini"
+  if [ -n "$hours" ]; then printf 'RunLogKB=%s\n' "$log_kb"; fi; } | sed 's/\r*$/\r/' > "$run/Norvane.ini"
 # The game's log; a game started again writes a new one (game-2.log, ...).
 game_log="$work/game.log"
 games_started=1
