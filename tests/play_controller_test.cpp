@@ -301,9 +301,10 @@ TEST(PlayController, LosingTheGameWindowStopsAutoPlayAndNothingRestartsIt) {
 // a window copy, a slow machine's), and a pick that ends a bonus settles
 // for a spread of times, so a bonus result screen now
 // and then replaces its panel after the panel was read and before the
-// press chosen from it. Without the check before each press those presses
-// land on the result screen and hit nothing; with it they are dropped, the
-// next tick reads afresh, and no press hits nothing.
+// press chosen from it. Without the program's guards (the check before
+// each press, the wait before picking again from a panel that did not take
+// the last pick) those presses land on the result screen and hit nothing;
+// with them no press hits nothing.
 TEST(PlayController, APressIsDroppedWhenTheScreenChangedSinceItsReading) {
     struct Outcome {
         int strays = 0;          // presses that hit nothing
@@ -338,7 +339,34 @@ TEST(PlayController, APressIsDroppedWhenTheScreenChangedSinceItsReading) {
     EXPECT_EQ(without.dropped, 0u);
     EXPECT_EQ(with.games, 3);
     EXPECT_EQ(with.strays, 0);
-    EXPECT_GT(with.dropped, 0u);
+}
+
+// The screen the press was chosen from is replaced between the reading and
+// the press (a bonus panel by its result screen): with the check the press
+// is dropped and counted; without it, it lands on the result screen on
+// nothing.
+TEST(PlayController, APressOnAScreenReplacedSinceItsReadingIsDropped) {
+    for (simgame::LottoScreen panel :
+         {simgame::LottoScreen::kTilePanel, simgame::LottoScreen::kPyramid, simgame::LottoScreen::kCharacterPanel}) {
+        for (bool check : {false, true}) {
+            SCOPED_TRACE(std::string(simgame::ScreenName(panel)) + (check ? " checked" : " unchecked"));
+            Rig r(true, panel, 7);
+            r.program.screen.Performer().SetPressCheck(check);
+            r.desk.SetForegroundWindow(r.game->browser.Window());
+            r.desk.RunFor(3000);
+            r.ctx.play.autoPlay = true;
+            const ScreenState& state = r.screen.BuildScreenState();
+            const ActionList list = r.program.engine.Decide(state);
+            ASSERT_FALSE(list.empty());
+            r.game->game.JumpTo(simgame::LottoScreen::kBonusResult);
+            r.game->game.ForgetClicks();
+            r.screen.PerformActions(list);
+            int strays = 0;
+            for (const auto& c : r.game->game.Clicks()) strays += c.hit == simgame::ClickHit::kNothing;
+            EXPECT_EQ(strays, check ? 0 : 1);
+            EXPECT_EQ(r.program.screen.Performer().DroppedPresses(), check ? 1u : 0u);
+        }
+    }
 }
 
 // The rest of a desktop behind every other window: titled, as large as
