@@ -41,9 +41,13 @@
 #                goes, find the new window, bring it to 1:1, and play again
 #                when AutoPlay is pressed). Every minute ticketeer-probe
 #                samples from outside what Ticketeer.exe holds: handles,
-#                private bytes and working set (GetGuiResources answers 0
-#                under Wine, so GDI objects come from the program's own count
-#                in its run log, and USER objects are not known). The run log
+#                private bytes and working set; Wine 8 answers 0 for
+#                GetGuiResources and, for another process, for the handle
+#                count and private bytes (such a figure shows as "-"), so
+#                GDI objects come from the program's own count in its run
+#                log, memory also from Linux's view of the Wine process
+#                (resident, anonymous) with its open file descriptors, and
+#                USER objects are not known. The run log
 #                is bounded at --log-kb KB (default 256) so that it moves to
 #                Ticketeer.1.log along the way.
 #
@@ -53,8 +57,9 @@
 # and with --hours
 #   summary: ... dropped=N real=S.SSs monitoring=S.SSs interference=N restarts=N
 #   resources: gdi=START->END mem=START->END cpu_monitor=P% cpu_play=P% handles=START->END
-#              private_kb=START->END working_set_kb=START->END user=- samples=N
-#              per_hour: gdi=S handles=S private_kb=S working_set_kb=S mem=S
+#              private_kb=START->END working_set_kb=START->END rss_kb=START->END
+#              anon_kb=START->END fds=START->END user=- samples=N
+#              per_hour: gdi=S mem=S handles=S private_kb=S working_set_kb=S rss_kb=S anon_kb=S fds=S
 # (one line; per_hour: the least-squares slope of the samples after the
 # first ten minutes, per hour).
 # games: counted by Ticketeer (its run log); gameovers, clicks (presses the
@@ -70,8 +75,9 @@
 # Exits 0 only when games == gameovers >= N, outside == 0, the GDI count
 # ends within 20 of the start and memory grew by less than 4096 KB (with
 # --hours: at most one stray press in 100 games, one in fewer, and every
-# slope flat: GDI objects and handles under 5 an hour, private bytes and
-# the program's memory under 1024 KB an hour);
+# slope flat: GDI objects, handles and file descriptors under 5 an hour,
+# private bytes, anonymous memory and the program's memory under 1024 KB
+# an hour, for each figure that was counted);
 # otherwise 1 with the reason on stderr (2 for a bad command line or a
 # missing build).
 #
@@ -571,16 +577,23 @@ interfere_once() {
   esac
   moves_on "the interference"
 }
-# Every minute, from outside: what Ticketeer.exe holds, and the GDI count
-# and memory its run log gives last, one line each in resources.log.
+# Every minute, from outside: what Ticketeer.exe holds as Windows tells
+# it (ticketeer-probe) and as Linux tells it of the Wine process that runs
+# it (resident and anonymous memory, open file descriptors), and the GDI
+# count and memory its run log gives last; one line each in resources.log.
 sample_resources() {
-  local probe line log
+  local probe log linux
   while sleep 60; do
     probe=$("$here/scripts/wine-run" "$build/ticketeer-probe.exe" --name Ticketeer.exe 2>/dev/null | tr -d '\r') || continue
     log=$(tk_all | grep '^[0-9-]* [0-9:.]* resources: ' | tail -1 | sed 's/^.*resources: //')
-    echo "t=$(date +%s) $probe $log" >> "$work/resources.log"
+    linux=$(awk '/^VmRSS:/ { r = $2 } /^RssAnon:/ { a = $2 } END { printf "rss_kb=%s anon_kb=%s", r, a }' \
+      "/proc/$tk_pid/status" 2>/dev/null || true)
+    echo "t=$(date +%s) $probe $log $linux fds=$(find "/proc/$tk_pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | grep -c . || true)" \
+      >> "$work/resources.log"
   done
 }
+# Field $1 was never above 0 in the samples (Wine answers 0 for it).
+all_zero() { awk -v f="$1" '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); if (kv[1] == f && kv[2] + 0 > 0) n++ } } END { exit n > 0 }' "$work/resources.log" 2>/dev/null; }
 # The least-squares slope per hour of field $1 in resources.log, from the
 # samples after the first ten minutes.
 slope() {
@@ -599,18 +612,26 @@ first_last() {
   awk -v f="$1" '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); if (kv[1] == f) { if (a == "") a = kv[2]; b = kv[2] } } }
       END { printf "%s->%s", (a == "" ? "-" : a), (b == "" ? "-" : b) }' "$work/resources.log" 2>/dev/null
 }
+# Start, end and slope of each figure; one that Wine answered 0 for in
+# every sample is shown as "-".
 resource_figures() {
-  local from samples
+  local from samples f line="" slopes=""
   from=$(( $(head -1 "$work/resources.log" 2>/dev/null | sed -n 's/^t=\([0-9]*\).*/\1/p' || echo 0) + 600 ))
   samples=$(grep -c . "$work/resources.log" 2>/dev/null || true)
-  echo "handles=$(first_last handles) private_kb=$(first_last private_kb) working_set_kb=$(first_last working_set_kb) user=- samples=${samples:-0} per_hour: gdi=$(slope gdi "$from") handles=$(slope handles "$from") private_kb=$(slope private_kb "$from") working_set_kb=$(slope working_set_kb "$from") mem=$(slope mem "$from")"
+  for f in handles private_kb working_set_kb rss_kb anon_kb fds; do
+    if all_zero "$f"; then line+=" $f=-"; slopes+=" $f=-"; continue; fi
+    line+=" $f=$(first_last "$f")"
+    slopes+=" $f=$(slope "$f" "$from")"
+  done
+  echo "${line# } user=- samples=${samples:-0} per_hour: gdi=$(slope gdi "$from") mem=$(slope mem "$from")$slopes"
 }
 # What a long run must show beside the short run's checks.
 judge_long_run() {
   local from s
   from=$(( $(head -1 "$work/resources.log" 2>/dev/null | sed -n 's/^t=\([0-9]*\).*/\1/p' || echo 0) + 600 ))
   [ $((stray * 100)) -le $((counted > 100 ? counted : 100)) ] || judge "$stray stray presses in $counted games"
-  for f in gdi:5 handles:5 private_kb:1024 mem:1024; do
+  for f in gdi:5 handles:5 fds:5 private_kb:1024 anon_kb:1024 mem:1024; do
+    all_zero "${f%%:*}" && continue
     s=$(slope "${f%%:*}" "$from")
     [ "$s" = - ] && { judge "too few resource samples for ${f%%:*}"; continue; }
     awk -v s="$s" -v most="${f#*:}" 'BEGIN { exit !(s < most) }' || judge "${f%%:*} grows by $s an hour"
