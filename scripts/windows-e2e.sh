@@ -519,10 +519,21 @@ game_comes_back() {
   wait_since "$mark" '^[0-9-]* [0-9:.]* status 0: Monitoring game\.\.\.' 120 ||
     fail "Ticketeer did not monitor the game started again after it was $1 (status line: '$(last_status)')"
   wait_lines "$game_log" "^zoom $one_to_one\$" 15 || note "the zoom of the new window was not brought to $one_to_one %"
+  # Right after the zoom steps Ticketeer sizes the window for the page,
+  # and looks for the game anew in the new size: AutoPlay starts only once
+  # the game is found again, so the person waits a little, and presses
+  # again when a press did nothing.
+  wait_lines "$game_log" '^page 848x600$' 15 || note "the new window's page was not sized to 848x600"
   note "Ticketeer monitors the new game window"
-  mark=$(stamp)
-  press_autoplay
-  autoplay_started "$mark" || fail "AutoPlay did not start again after the game was $1"
+  sleep 5
+  local tries
+  for tries in 1 2 3; do
+    mark=$(stamp)
+    press_autoplay
+    autoplay_started "$mark" && break
+    [ "$tries" = 3 ] && fail "AutoPlay did not start again after the game was $1 (pressed 3 times)"
+    note "AutoPlay did not start on press $tries after the game was $1: pressed again"
+  done
   restarts=$((restarts + 1))
 }
 # One interference, the $1-th, by turns.
