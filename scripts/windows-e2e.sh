@@ -48,7 +48,7 @@
 #                log, memory also from Linux's view of the Wine process
 #                (resident, anonymous) with its open file descriptors, and
 #                USER objects are not known. The run log
-#                is bounded at --log-kb KB (default 256) so that it moves to
+#                is bounded at --log-kb KB (default 64) so that it moves to
 #                Ticketeer.1.log along the way.
 #
 # Prints
@@ -88,7 +88,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
-games=1 minutes=10 interfere=0 shots="" seed=5 dpi=96 default_zoom=100 screen=1280x1024 hours="" every=4 log_kb=256
+games=1 minutes=10 interfere=0 shots="" seed=5 dpi=96 default_zoom=100 screen=1280x1024 hours="" every=4 log_kb=64
 usage() {
   echo "usage: $0 [--games N] [--minutes M] [--interfere] [--shots DIR] [--seed S] [--dpi D] [--default-zoom P] [--screen WxH] [--hours H [--every MINUTES] [--log-kb KB]]" >&2
   exit 2
