@@ -57,6 +57,7 @@ void PlayController::OnAutoPlay() {
     }
     play.autoPlay = !play.autoPlay;
     const bool on = play.autoPlay;
+    if (on) playWindowChanges_ = screen_.Locator().WindowChanges();
     if (on && !play.playHintMode) {
         Point p;
         if (ctx_.platform.GetCursorPos(p)) ctx_.platform.SetCursorPos(p.x, p.y - kPointerNudgeUp);
@@ -185,9 +186,21 @@ void PlayController::OnTimer(uint32_t id) {
     }
 }
 
+bool PlayController::StopIfGameLost() {
+    if (!ctx_.play.autoPlay) return false;
+    GameLocator& locator = screen_.Locator();
+    locator.ForgetClosedWindows();
+    if (locator.HasGameWindow() && locator.WindowChanges() == playWindowChanges_) return false;
+    OnAutoPlay();
+    status_.SetStatusText(kStatusMessage, "Game Not Found", true);
+    return true;
+}
+
 void PlayController::OnMonitorTimer() {
     Kill(kTimerMonitor);
-    if (ctx_.platform.FindTopWindow(kBugReportClass, kBugReportTitle) != kNoWindow) {
+    if (StopIfGameLost()) {
+        // Looked for again from the next tick on, AutoPlay off.
+    } else if (ctx_.platform.FindTopWindow(kBugReportClass, kBugReportTitle) != kNoWindow) {
         // The user is writing a bug report: leave the game alone.
     } else if (screen_.IsGameAreaKnown() || screen_.FindGame()) {
         MonitorStep();
@@ -212,7 +225,7 @@ void PlayController::OnPlayStepTimer() {
     if (readyForStep) PlayStep();
     // Only a running AutoPlay is stopped here: starting one because the
     // game turned up again is not this timer's business.
-    if (!screen_.HasGameWindow() && ctx_.play.autoPlay) OnAutoPlay();
+    StopIfGameLost();
     HoldWatch();
     if (ctx_.play.autoPlay) Arm(kTimerPlayStep, StepIntervalMs());
 }
@@ -274,6 +287,7 @@ void PlayController::OnStepSolverTimer() {
     Kill(kTimerStepSolver);
     ActionList list{kActionTarget};
     screen_.BuildScreenState();
+    StopIfGameLost();
     if (play.targetX.load() > -1 && play.targetY.load() > -1) {
         if (play.autoPlay) screen_.PerformActions(list);
         if (play.playHintMode && play.autoPlay) OnAutoPlay();

@@ -101,6 +101,11 @@ public:
 private:
     void MonitorStep();
     void PlayStep();
+    // AutoPlay plays in the window it started in: once that window is
+    // gone (closed, minimised, replaced by another) AutoPlay stops, as
+    // when no game window is left, and the status line says so. True
+    // when it stopped.
+    bool StopIfGameLost();
     void ArmPlayTimeLimit();
     void UpdateStatistics(const ScreenState& state);
     uint32_t StepIntervalMs() const;
@@ -121,6 +126,8 @@ private:
     StatusLine& status_;
     ControllerHost& host_;
     WindowId window_ = kNoWindow;
+    // The locator's count of window changes when AutoPlay started.
+    uint32_t playWindowChanges_ = 0;
 };
 
 }  // namespace tk

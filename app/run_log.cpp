@@ -1,5 +1,6 @@
 #include "app/run_log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <utility>
@@ -20,6 +21,7 @@ RunLog::RunLog(Platform& platform, std::string path, bool on, std::function<int6
             using namespace std::chrono;
             return int64_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
         };
+    if (mostBytes_ == kRunLogBoundFromSettings) mostBytes_ = on_ ? RunLogBound(platform_) : kRunLogMostBytes;
     std::string old;
     if (on_ && platform_.ReadFile(path_, old)) bytes_ = old.size();
 }
@@ -83,6 +85,13 @@ bool RunLogWanted(Platform& platform, const std::string& iniPath) {
     const std::string withColon = std::string(kRunLogKey) + ":";
     return config.GetInt(kRunLogSection, kRunLogKey, 0) != 0 ||
            config.GetInt(kRunLogSection, withColon.c_str(), 0) != 0;
+}
+
+size_t RunLogBound(Platform& platform, const std::string& iniPath) {
+    CConfig config = iniPath.empty() ? CConfig(platform) : CConfig(platform, iniPath);
+    const long kb = config.GetInt(kRunLogSection, kRunLogBoundKey, 0);
+    if (kb <= 0) return kRunLogMostBytes;
+    return std::clamp(size_t(kb) << 10, kRunLogLeastBytes, kRunLogMostBytes);
 }
 
 }  // namespace tk

@@ -24,13 +24,19 @@ inline constexpr const char* kRunLogFileName = "Ticketeer.log";
 inline constexpr const char* kRunLogSection = "DIAG";
 inline constexpr const char* kRunLogKey = "RunLog";
 inline constexpr size_t kRunLogMostBytes = size_t(1) << 20;
+// The bound can be set lower for a long test run that is to see the file
+// move on, in kilobytes ("RunLogKB" in section "DIAG"; 16 at least).
+inline constexpr const char* kRunLogBoundKey = "RunLogKB";
+inline constexpr size_t kRunLogLeastBytes = size_t(16) << 10;
+// mostBytes of the log that takes its bound from the settings file.
+inline constexpr size_t kRunLogBoundFromSettings = 0;
 
 class RunLog {
 public:
     // Off: every call does nothing. millisNow gives the wall clock in
     // milliseconds since 1970 (the system's clock when not given).
     RunLog(Platform& platform, std::string path, bool on,
-           std::function<int64_t()> millisNow = nullptr, size_t mostBytes = kRunLogMostBytes);
+           std::function<int64_t()> millisNow = nullptr, size_t mostBytes = kRunLogBoundFromSettings);
 
     bool On() const { return on_; }
     const std::string& Path() const { return path_; }
@@ -62,5 +68,8 @@ std::string RotatedLogPath(const std::string& path);
 // Whether the settings file (iniPath, or the one beside the program when
 // empty) asks for the run log.
 bool RunLogWanted(Platform& platform, const std::string& iniPath = "");
+// The bound the settings file sets for the run log, kRunLogMostBytes when
+// it sets none (and never below kRunLogLeastBytes nor above it).
+size_t RunLogBound(Platform& platform, const std::string& iniPath = "");
 
 }  // namespace tk

@@ -13,6 +13,14 @@ constexpr uint32_t kPauseAfterScreenChangeMs = 2000;
 constexpr uint32_t kPacePerSpeedStepMs = 301;
 // A target clicked this many times again means the card was misread.
 constexpr int kRepeatsBeforeCardReset = 5;
+// A panel that still looks as it did at the last pick is picked from again
+// after this long at the soonest. A pick panel takes a pick and then
+// settles for most of a second, ignoring presses; the pick that ends the
+// bonus is followed by the result screen when the settling ends, and a
+// press made then may land on it between its press and its release (the
+// game takes a click when the button comes up), which no look at the
+// screen before the press can foresee.
+constexpr uint32_t kRepickAfterMs = 1500;
 
 // An element's action code is its screen-state position.
 static_assert(kActionCloseCross == StatePos::kCloseCross);
@@ -29,13 +37,15 @@ bool EndsCardRound(int32_t code) { return code == kActionFinishBar || code == kA
 
 ActionPerformer::ActionPerformer(Platform& platform, PlayState& play, const Settings& settings,
                                  Random& random, const GameLocator& locator,
-                                 const DetectorRectTable& rects)
+                                 const DetectorRectTable& rects, const ReaderLists& lists)
     : platform_(platform),
       play_(play),
       settings_(settings),
       random_(random),
       locator_(locator),
-      rects_(rects) {}
+      rects_(rects),
+      lists_(lists),
+      check_(platform) {}
 
 bool ActionPerformer::IsPointInWindow(WindowId window, int x, int y) {
     Rect r;
@@ -52,10 +62,8 @@ bool ActionPerformer::PerformActions(const ActionList& actions) {
             return true;
         if (!locator_.IsGameInFront()) return true;
 
-        if (code == kActionTarget)
-            ClickTarget();
-        else
-            ClickElement(code);
+        const bool pressed = code == kActionTarget ? ClickTarget() : ClickElement(code);
+        if (!pressed) return true;
 
         if (i + 1 < actions.size())
             WaitPumping(platform_, uint32_t(settings_.playSpeed) * kPacePerSpeedStepMs);
@@ -63,17 +71,42 @@ bool ActionPerformer::PerformActions(const ActionList& actions) {
     return true;
 }
 
-void ActionPerformer::ClickTarget() {
+bool ActionPerformer::ConfirmPress(WindowId window, const Rect& area, const char* what) {
+    if (!checkPresses_) return true;
+    Point centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    WindowToScreen(platform_, window, centre);
+    if (TopLevelWindowAt(platform_, centre) != window) return true;
+    if (check_.StillShown(locator_, area)) return true;
+    ++dropped_;
+    if (onNote_)
+        onNote_(std::string("press dropped: the screen changed since it was read (") + what + ")");
+    return false;
+}
+
+bool ActionPerformer::PanelUnchangedSinceLastPick() {
+    if (!checkPresses_ || (lists_.PickList.empty() && lists_.ColorPickList.empty())) return false;
+    return lists_.PickList == lastPicks_ && lists_.ColorPickList == lastColourPicks_ &&
+           platform_.TickCount() - lastPickTick_ < kRepickAfterMs;
+}
+
+bool ActionPerformer::ClickTarget() {
     const WindowId gameWindow = locator_.GameWindow();
     Point target{play_.targetX.load(), play_.targetY.load()};
-    if (SamePoint(target.x, target.y, -1, -1)) return;
+    if (SamePoint(target.x, target.y, -1, -1)) return true;
     Rect square{target.x - 3, target.y - 3, target.x + 3, target.y + 3};
     if (!IsPointInWindow(gameWindow, square.left, square.top) ||
         !IsPointInWindow(gameWindow, square.right, square.bottom))
-        return;
+        return true;
+    if (PanelUnchangedSinceLastPick()) return true;
+    if (!ConfirmPress(gameWindow, square, "a point")) return false;
     // A click that was not made (the spot covered) says nothing about the
     // card, so it is not counted.
-    if (!ClickArea(platform_, random_, gameWindow, square, kActionClick)) return;
+    if (!ClickArea(platform_, random_, gameWindow, square, kActionClick)) return true;
+    if (!lists_.PickList.empty() || !lists_.ColorPickList.empty()) {
+        lastPicks_ = lists_.PickList;
+        lastColourPicks_ = lists_.ColorPickList;
+        lastPickTick_ = platform_.TickCount();
+    }
     if (SamePoint(target.x, target.y, lastClickedTarget_.x, lastClickedTarget_.y)) {
         if (++sameTargetCount_ >= kRepeatsBeforeCardReset) {
             play_.cardResetPending = true;
@@ -83,19 +116,23 @@ void ActionPerformer::ClickTarget() {
         lastClickedTarget_ = target;
         sameTargetCount_ = 0;
     }
+    return true;
 }
 
-void ActionPerformer::ClickElement(int32_t code) {
+bool ActionPerformer::ClickElement(int32_t code) {
     const WindowId gameWindow = locator_.GameWindow();
     // Codes outside the element table name nothing to click.
     if (code >= 0 && code < int32_t(rects_.size())) {
         const Rect& r = rects_[size_t(code)];
         if (IsPointInWindow(gameWindow, r.left, r.top) &&
-            IsPointInWindow(gameWindow, r.right, r.bottom))
+            IsPointInWindow(gameWindow, r.right, r.bottom)) {
+            if (!ConfirmPress(gameWindow, r, "an element")) return false;
             ClickArea(platform_, random_, gameWindow, r, kActionClick);
+        }
     }
     if (ChangesScreen(code)) WaitPumping(platform_, kPauseAfterScreenChangeMs);
     if (EndsCardRound(code)) play_.cardResetPending = false;
+    return true;
 }
 
 }  // namespace tk

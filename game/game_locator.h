@@ -65,6 +65,17 @@ public:
     // kind.
     bool FindGame();
     bool HasGameWindow() const;
+    // A window the locator holds or remembers that has closed is
+    // forgotten: it is no longer the game's window, and whatever was
+    // learnt of it (its zoom stepped to 1:1, its class, its page) does not
+    // carry over to a new window that gets the same handle, as window
+    // handles are handed out again. FindGame does this first; the
+    // controller calls it every tick.
+    void ForgetClosedWindows();
+    // How many times the game's window was lost (closed, minimised, no
+    // longer found) or another window taken in its place: AutoPlay plays
+    // in the window it started in, and stops when this moves on.
+    uint32_t WindowChanges() const { return windowChanges_; }
     bool IsGameAreaKnown() const;
     bool IsGameInFront() const;
     Point GetGameOrigin() const { return gameOrigin_; }
@@ -124,6 +135,9 @@ private:
     Point BestPlacement(int picture, Point near) const;
     bool SearchMarkers(const Rect& area);
     void SetLocated(Point origin, ScreenKind kind);
+    // The window the last FindGameWindow settled on (none when it found
+    // none): a change counts in WindowChanges.
+    void HoldWindow(WindowId window);
 
     Platform& platform_;
     PlayState& play_;
@@ -139,8 +153,12 @@ private:
     ZoomCorrector zoom_;
     // The window whose zoom the corrector's presses brought to 1:1: Ctrl+0
     // would undo them (it goes to the user's default zoom), so it is not
-    // sent when that window is adopted again (after it was minimised).
+    // sent when that window is adopted again (after it was minimised). A
+    // window that closes is forgotten here, so that a new one with its
+    // handle gets its Ctrl+0.
     WindowId zoomCorrected_ = kNoWindow;
+    WindowId heldWindow_ = kNoWindow;
+    uint32_t windowChanges_ = 0;
     int missesAtOne_ = 0;  // calls since the game was last found at 1:1
     // Where the last call saw the home icon anywhere across the window
     // (the side bar's place when it was seen there), for sizing.

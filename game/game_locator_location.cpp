@@ -35,7 +35,10 @@ bool GameLocator::FindGame() {
     DiscoveryState& d = discovery_;
     if (IsPrimaryButtonDown(platform_)) return d.gameFound;
 
-    if (!FindGameWindow()) {
+    ForgetClosedWindows();
+    const bool windowFound = FindGameWindow();
+    HoldWindow(gameWindow_);
+    if (!windowFound) {
         kindOf_ = pageOf_ = kNoWindow;
         d.chromeWindow = kNoWindow;
         d.sideBarSeen = false;
@@ -280,6 +283,31 @@ void GameLocator::SetLocated(Point origin, ScreenKind kind) {
 }
 
 bool GameLocator::HasGameWindow() const { return gameWindow_ != kNoWindow; }
+
+void GameLocator::HoldWindow(WindowId window) {
+    if (window == heldWindow_) return;
+    heldWindow_ = window;
+    ++windowChanges_;
+}
+
+void GameLocator::ForgetClosedWindows() {
+    Platform& p = platform_;
+    DiscoveryState& d = discovery_;
+    auto closed = [&p](WindowId w) { return w != kNoWindow && !p.IsWindow(w); };
+    if (closed(zoomCorrected_)) zoomCorrected_ = kNoWindow;
+    if (closed(d.previousWindow)) d.previousWindow = kNoWindow;
+    if (closed(d.lockedGameWindow)) d.lockedGameWindow = kNoWindow;
+    if (closed(d.chromeWindow)) d.chromeWindow = kNoWindow;
+    if (closed(kindOf_)) kindOf_ = kNoWindow;
+    if (closed(pageOf_)) pageOf_ = page_ = kNoWindow;
+    if (closed(gameWindow_)) {
+        gameWindow_ = kNoWindow;
+        gameOrigin_ = Point{0, 0};
+        d.gameFound = false;
+        d.sideBarSeen = false;
+    }
+    if (closed(heldWindow_)) HoldWindow(kNoWindow);
+}
 
 bool GameLocator::IsGameAreaKnown() const {
     return gameWindow_ != kNoWindow && gameOrigin_.x != 0 && gameOrigin_.y != 0;

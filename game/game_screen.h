@@ -97,6 +97,7 @@ public:
     ScreenReader& Reader() { return reader_; }
     const ScreenReader& Reader() const { return reader_; }
     const ActionPerformer& Performer() const { return performer_; }
+    ActionPerformer& Performer() { return performer_; }
 
 private:
     Platform& platform_;

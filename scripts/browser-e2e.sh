@@ -30,11 +30,13 @@
 # Prints ticketeer's lines, a line on its readings and, last, the summary
 # every run of the project ends with:
 #   readings: total=N judged=N unsettled=N unstated=N searching=N before_only=N wrong_before_only=N
-#   summary: games=N gameovers=N clicks=N stray=N outside=N misreads=N real=S.SSs monitoring=S.Ss
+#   summary: games=N gameovers=N clicks=N stray=N outside=N misreads=N dropped=N real=S.SSs monitoring=S.Ss
 # monitoring: seconds from ticketeer's start to its "Monitoring game...".
 # games: counted by the program; gameovers, clicks (presses the page
 # received) and stray (presses that hit nothing) from the page's console;
-# outside: presses on the root window; misreads: readings (ticketeer
+# outside: presses on the root window; dropped: presses ticketeer dropped
+# because the screen had changed since its reading (its "press dropped"
+# notes); misreads: readings (ticketeer
 # --readings, each stamped with the wall-clock time of its screen copy)
 # that differ from the truth the page logged for the frame on screen
 # then. A reading is judged only when that truth had held for 300 ms
@@ -293,7 +295,8 @@ grep -E '^(page|readings): ' "$web_work/judged"
 misreads=$(sed -n 's/^misreads=//p' "$web_work/judged")
 real=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
 monitoring=$(cat "$web_work/monitoring" 2>/dev/null || echo -)
-echo "summary: games=$counted gameovers=$overs clicks=$presses stray=$stray outside=$outside misreads=$misreads real=${real}s monitoring=${monitoring}s"
+dropped=$(grep -c 'press dropped' "$web_work/ticketeer.log" || true)
+echo "summary: games=$counted gameovers=$overs clicks=$presses stray=$stray outside=$outside misreads=$misreads dropped=$dropped real=${real}s monitoring=${monitoring}s"
 
 grep -q '^status 0: Monitoring game\.\.\.$' "$web_work/ticketeer.log" || fail "ticketeer never monitored the game"
 grep -q '^note: AutoPlay pressed$' "$web_work/ticketeer.log" || fail "ticketeer never pressed AutoPlay"

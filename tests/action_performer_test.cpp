@@ -103,6 +103,38 @@ TEST_F(PerformerTest, NoTargetClicksNothingAndKeepsTheLastTarget) {
     EXPECT_EQ(d.screen.Performer().LastClickedTarget(), (Point{400, 300}));
 }
 
+// A pick panel that looks as it did at the last pick (the game did not
+// take that pick: it is still settling the one before) is not picked from
+// again for 1.5 s; a panel that changed is picked from at once; with the
+// guards off every pick goes.
+TEST_F(PerformerTest, AnUnchangedPanelIsPickedFromAgainOnlyAfterAWhile) {
+    struct Case {
+        bool panelChanges;
+        uint64_t waitMs;
+        bool guards;
+        size_t presses;
+    } cases[] = {
+        {false, 300, true, 1},
+        {false, 1600, true, 2},
+        {true, 300, true, 2},
+        {false, 300, false, 2},
+    };
+    for (const Case& c : cases) {
+        d.desk.ClearInputLog();
+        d.screen.Performer().SetPressCheck(c.guards);
+        d.ctx.reader.PickList = {d.OnWindow(200, 300), d.OnWindow(260, 300)};
+        d.ctx.reader.ColorPickList.clear();
+        Target(d.OnWindow(200, 300));
+        d.screen.PerformActions({25});
+        d.desk.RunFor(c.waitMs);
+        if (c.panelChanges) d.ctx.reader.PickList = {d.OnWindow(200, 250), d.OnWindow(260, 250)};
+        Target(d.ctx.reader.PickList[1]);
+        d.screen.PerformActions({25});
+        EXPECT_EQ(Presses().size(), c.presses) << c.panelChanges << " " << c.waitMs << " " << c.guards;
+        d.desk.RunFor(2000);  // the next case starts afresh
+    }
+}
+
 TEST_F(PerformerTest, TargetIsClickedWithinThreePixels) {
     Target({400, 300});
     for (int i = 0; i < 20; ++i) d.screen.PerformActions({25});

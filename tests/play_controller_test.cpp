@@ -10,6 +10,7 @@
 
 #include "app/headless_host.h"
 #include "app/program.h"
+#include "platform/platform_codes.h"
 #include "platform/sim/sim_platform.h"
 #include "sim/desktop/browser.h"
 #include "sim/desktop/game_in_browser.h"
@@ -293,6 +294,176 @@ TEST(PlayController, LosingTheGameWindowStopsAutoPlayAndNothingRestartsIt) {
     EXPECT_EQ(r.status.Text(kStatusMessage), "Game Not Found");
     for (uint32_t id : {kTimerPlayStep, kTimerPlayLimit, kTimerElapsed, kTimerKeepInFront})
         EXPECT_FALSE(r.Armed(id)) << id;
+}
+
+// The race between a reading and its press, as real desktops show it: the
+// program's work on each screen copy takes virtual time (here 60 to 240 ms
+// a window copy, a slow machine's), and a pick that ends a bonus settles
+// for a spread of times, so a bonus result screen now
+// and then replaces its panel after the panel was read and before the
+// press chosen from it. Without the program's guards (the check before
+// each press, the wait before picking again from a panel that did not take
+// the last pick) those presses land on the result screen and hit nothing;
+// with them no press hits nothing.
+TEST(PlayController, APressIsDroppedWhenTheScreenChangedSinceItsReading) {
+    struct Outcome {
+        int strays = 0;          // presses that hit nothing
+        int onResult = 0;        // of those, on a bonus result screen
+        uint64_t dropped = 0;
+        int games = 0;
+    };
+    const auto play = [](bool check) {
+        Rig r(true, simgame::LottoScreen::kStartDialog, 23);
+        r.desk.SetWorkAfterCopy(100, 400, 23);
+        r.game->game.SetBonusEndSpread(400, 23);
+        r.program.screen.Performer().SetPressCheck(check);
+        r.ctx.settings.playSpeed = 1;  // the busiest, as the Wine runs play
+        r.desk.RunFor(3000);
+        r.controller.OnAutoPlay();
+        r.desk.RunUntil([&] { return r.game->game.GamesFinished() >= 3; }, 40 * 60 * 1000);
+        Outcome o;
+        for (const auto& c : r.game->game.Clicks()) {
+            if (c.hit != simgame::ClickHit::kNothing) continue;
+            ++o.strays;
+            o.onResult += c.screen == simgame::LottoScreen::kBonusResult;
+        }
+        o.dropped = r.program.screen.Performer().DroppedPresses();
+        o.games = r.game->game.GamesFinished();
+        return o;
+    };
+    const Outcome without = play(false), with = play(true);
+    RecordProperty("strays_on_result_without_check", without.onResult);
+    RecordProperty("dropped_with_check", int(with.dropped));
+    EXPECT_EQ(without.games, 3);
+    EXPECT_GT(without.onResult, 0);
+    EXPECT_EQ(without.dropped, 0u);
+    EXPECT_EQ(with.games, 3);
+    EXPECT_EQ(with.strays, 0);
+}
+
+// The screen the press was chosen from is replaced between the reading and
+// the press (a bonus panel by its result screen): with the check the press
+// is dropped and counted; without it, it lands on the result screen on
+// nothing.
+TEST(PlayController, APressOnAScreenReplacedSinceItsReadingIsDropped) {
+    for (simgame::LottoScreen panel :
+         {simgame::LottoScreen::kTilePanel, simgame::LottoScreen::kPyramid, simgame::LottoScreen::kCharacterPanel}) {
+        for (bool check : {false, true}) {
+            SCOPED_TRACE(std::string(simgame::ScreenName(panel)) + (check ? " checked" : " unchecked"));
+            Rig r(true, panel, 7);
+            r.program.screen.Performer().SetPressCheck(check);
+            r.desk.SetForegroundWindow(r.game->browser.Window());
+            r.desk.RunFor(3000);
+            r.ctx.play.autoPlay = true;
+            const ScreenState& state = r.screen.BuildScreenState();
+            const ActionList list = r.program.engine.Decide(state);
+            ASSERT_FALSE(list.empty());
+            r.game->game.JumpTo(simgame::LottoScreen::kBonusResult);
+            r.game->game.ForgetClicks();
+            r.screen.PerformActions(list);
+            int strays = 0;
+            for (const auto& c : r.game->game.Clicks()) strays += c.hit == simgame::ClickHit::kNothing;
+            EXPECT_EQ(strays, check ? 0 : 1);
+            EXPECT_EQ(r.program.screen.Performer().DroppedPresses(), check ? 1u : 0u);
+        }
+    }
+}
+
+// The rest of a desktop behind every other window: titled, as large as
+// the screen and of no class the program leaves out, so a candidate for
+// the game's browser whenever no browser is one (the Wine end-to-end
+// run's desk window is such a window).
+WindowId OpenDeskBehind(SimPlatform& desk) {
+    const WindowId w = desk.NewWindow(sim::SimWindowSpec{"TicketeerDeskWitness", "Desk witness", Rect{0, 0, 1280, 1024}});
+    desk.SetWindowPos(w, kInsertBottom, 0, 0, 0, 0, kSwpNoMove | kSwpNoSize | kSwpNoActivate);
+    return w;
+}
+
+// The browser closes while the solver works out a move on the play
+// screen: the solver's poll is the first to find the game gone, and the
+// next look for a window takes the desk behind. AutoPlay stops all the
+// same, and is not left on over a window with no game.
+TEST(PlayController, ABrowserClosedWhileTheSolverThinksStopsAutoPlayThoughAnotherWindowIsThere) {
+    Rig r(true, simgame::LottoScreen::kPlay);
+    OpenDeskBehind(r.desk);
+    r.desk.SetThreadDelay(2000);
+    r.desk.RunFor(3000);
+    r.controller.OnAutoPlay();
+    ASSERT_TRUE(r.ctx.play.autoPlay);
+    ASSERT_TRUE(r.desk.RunUntil([&] { return r.ctx.play.solverBusy.load(); }, 10000));
+    r.desk.DestroyWindow(r.game->browser.Window());
+    r.desk.RunFor(6000);
+    EXPECT_FALSE(r.ctx.play.autoPlay);
+    EXPECT_FALSE(r.host.autoPlayLook);
+    for (uint32_t id : {kTimerPlayStep, kTimerPlayLimit, kTimerElapsed, kTimerKeepInFront})
+        EXPECT_FALSE(r.Armed(id)) << id;
+    EXPECT_NE(r.status.Text(kStatusMessage), "Playing...");
+}
+
+// A browser on a 125 % display whose default zoom is 125 % is stepped to
+// 1:1 at start-up; AutoPlay runs; the browser goes (closed, or killed) and
+// a new one comes at its user's default zoom. AutoPlay stops when the old
+// one goes, and the new window is brought to 1:1 as at start-up: Ctrl+0,
+// then the zoom steps, then "Monitoring game..." — also when the new
+// window gets the closed one's handle, which must not pass for the window
+// whose zoom was stepped before, and also with no other window about.
+TEST(PlayController, ABrowserThatComesBackIsAdoptedAfreshWithAutoPlayStopped) {
+    struct Case {
+        const char* name;
+        bool deskBehind;
+        bool sameHandle;
+        int newDefaultZoom;
+        uint64_t gapMs;
+    };
+    const Case cases[] = {
+        {"closed and opened again", true, false, 125, 4000},
+        {"opened again with the closed window's handle", true, true, 125, 4000},
+        {"the same handle with no other window", false, true, 125, 4000},
+        {"killed and started again at another default zoom", true, true, 110, 15000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r(false);
+        r.desk.SetPrimaryScale(125);
+        r.desk.SetReuseWindowIds(c.sameHandle);
+        if (c.deskBehind) OpenDeskBehind(r.desk);
+        simgame::LottoGame game(7);
+        const Rect outer = simdesk::OuterRectForPage(simdesk::BrowserKind::kChrome, 10, 10, 856, 612);
+        auto browser = std::make_unique<simdesk::SimBrowser>(r.desk, simdesk::BrowserKind::kChrome, outer);
+        auto shown = std::make_unique<simdesk::GameInBrowser>(r.desk, *browser, game, 7);
+        browser->SetDefaultZoom(1.25);
+        browser->SetZoom(125);
+        r.desk.SetForegroundWindow(browser->Window());
+        const auto monitoring = [&] { return r.status.Text(kStatusMessage) == "Monitoring game..."; };
+        ASSERT_TRUE(r.desk.RunUntil(monitoring, 90000));
+        ASSERT_NEAR(browser->Scale(), 1.0, 0.01);
+        r.controller.OnAutoPlay();
+        ASSERT_TRUE(r.ctx.play.autoPlay);
+        r.desk.RunFor(5000);
+        ASSERT_TRUE(r.ctx.play.autoPlay);
+
+        const WindowId old = browser->Window();
+        shown.reset();
+        browser.reset();  // closes the window
+        r.desk.RunFor(1500);
+        EXPECT_FALSE(r.ctx.play.autoPlay);
+        r.desk.RunFor(c.gapMs);
+
+        browser = std::make_unique<simdesk::SimBrowser>(r.desk, simdesk::BrowserKind::kChrome, outer);
+        shown = std::make_unique<simdesk::GameInBrowser>(r.desk, *browser, game, 8);
+        browser->SetDefaultZoom(c.newDefaultZoom / 100.0);
+        browser->SetZoom(c.newDefaultZoom);
+        r.desk.SetForegroundWindow(browser->Window());
+        if (c.sameHandle) {
+            ASSERT_EQ(browser->Window(), old);
+        }
+        r.desk.RunFor(1000);
+        EXPECT_TRUE(r.desk.RunUntil(monitoring, 90000)) << r.status.Text(kStatusMessage);
+        EXPECT_EQ(browser->ZoomResets(), 1);
+        EXPECT_NEAR(browser->Scale(), 1.0, 0.01);
+        EXPECT_FALSE(r.ctx.play.autoPlay);
+        EXPECT_EQ(r.screen.Locator().GameWindow(), browser->Window());
+    }
 }
 
 TEST(PlayController, ShowHintWaitsForTheSolverOnThePlayScreenAndNeverClicks) {

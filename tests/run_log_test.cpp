@@ -103,5 +103,26 @@ TEST_F(RunLogTest, TheSettingsFileSwitchesItOn) {
     }
 }
 
+// A long test run sets a lower bound to see the file move on; the bound
+// stays between 16 KB and 1 MB whatever the file says.
+TEST_F(RunLogTest, TheSettingsFileMaySetALowerBound) {
+    const std::string ini = "C:\\T\\Norvane.ini";
+    struct Case {
+        const char* text;
+        size_t bound;
+    } cases[] = {
+        {"", kRunLogMostBytes},
+        {"[DIAG]\r\nRunLogKB=64\r\n", size_t(64) << 10},
+        {"[DIAG]\r\nRunLogKB=1\r\n", kRunLogLeastBytes},
+        {"[DIAG]\r\nRunLogKB=5000\r\n", kRunLogMostBytes},
+        {"[DIAG]\r\nRunLogKB=-3\r\n", kRunLogMostBytes},
+        {"[DIAG]\r\nRunLogKB=x\r\n", kRunLogMostBytes},
+    };
+    for (const Case& c : cases) {
+        mem->files_[ini] = c.text;
+        EXPECT_EQ(RunLogBound(platform, ini), c.bound) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace tk

@@ -36,6 +36,12 @@ constexpr uint64_t kHourMs = 3600000;
 // After the time limit the run goes on this long at most, so that a game
 // that has just ended is counted before the counts are compared.
 constexpr uint64_t kSettleMs = 60000;
+// The race: the work on a screen copy, in milliseconds per million pixels
+// (a browser window of 870 x 740 takes 19 to 122 ms), and how much longer
+// than usual a pick that ends a bonus may settle.
+constexpr double kWorkLeastMsPerMegapixel = 30;
+constexpr double kWorkMostMsPerMegapixel = 190;
+constexpr int kBonusEndSpreadMs = 400;
 
 const char* BrowserClass(simdesk::BrowserKind kind) {
     switch (kind) {
@@ -72,6 +78,10 @@ struct AutoPlaySession::Parts {
           defaultZoom(o.defaultZoomPercent / 100.0),
           bars(o.bars) {
         desk.SetPrimaryScale(o.displayScale);
+        if (o.race) {
+            desk.SetWorkAfterCopy(kWorkLeastMsPerMegapixel, kWorkMostMsPerMegapixel, o.seed);
+            game.SetBonusEndSpread(kBonusEndSpreadMs, o.seed);
+        }
         // An X11 desktop does not tell a window's display scale.
         desk.SetReportsDpi(o.browser != simdesk::BrowserKind::kChromiumApp &&
                            o.browser != simdesk::BrowserKind::kChromiumWindow);
@@ -232,6 +242,7 @@ AutoPlayReport AutoPlaySession::Run() {
     p.host.clock = [&desk] { return kStartSeconds + int64_t(desk.Now() / 1000); };
     p.program.Start(p.mainWindow, ini);
     if (options_.speed > 0) p.program.ctx.settings.playSpeed = options_.speed;
+    p.program.screen.Performer().SetPressCheck(options_.pressCheck);
 
     desk.SetTimerHandler(p.mainWindow, [&](uint32_t id) {
         p.program.controller.OnTimer(id);
@@ -309,6 +320,7 @@ AutoPlayReport AutoPlaySession::Run() {
         takeClicks();
         report.games = p.program.controller.counter.gamesPlayed;
         report.gameOvers = p.game.GamesFinished();
+        report.dropped = p.program.screen.Performer().DroppedPresses();
         report.virtualMs = since();
         while (announced < report.games) {
             ++announced;

@@ -45,6 +45,15 @@ struct AutoPlayOptions {
     // that follow from the seed, on average every faultEveryMs.
     bool faults = false;
     uint64_t faultEveryMs = 5 * 60 * 1000;
+    // The race between a reading and its press, as real desktops show it:
+    // the program's work on each screen copy takes virtual time (a window
+    // copy some 20 to 120 ms), and a pick that ends a bonus settles for a
+    // spread of times, so that its result screen now and then replaces the
+    // panel between the reading of the panel and a press chosen from it.
+    bool race = false;
+    // The program's check that the screen read is still there right before
+    // each press (off only to measure what it saves).
+    bool pressCheck = true;
 };
 
 // One row per game the program counted.
@@ -66,6 +75,7 @@ struct AutoPlayReport {
     uint64_t outside = 0;   // program clicks that left the game's window
     uint64_t readings = 0;  // fresh readings checked against the truth
     uint64_t misreads = 0;  // readings that differed from it
+    uint64_t dropped = 0;   // presses the program dropped: the screen had changed since the reading
     uint64_t searching = 0; // readings while discovery looked for a new screen's markers
     uint64_t steps = 0;     // play steps (ticks of the step timer)
     uint64_t faults = 0;    // times the user got in the way

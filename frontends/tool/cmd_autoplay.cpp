@@ -59,7 +59,7 @@ void WritePng(const std::string& path, const Bitmap& picture) {
 int CmdAutoplay(const Words& words) {
     Args args(words, {"games", "hours", "seed", "speed", "ini", "browser", "frames", "every", "fault-every", "scale",
                       "default-zoom", "rescale"},
-              {"quiet", "faults", "bars"});
+              {"quiet", "faults", "bars", "race", "no-press-check"});
     args.ExpectPositional(0);
     headless::AutoPlayOptions o;
     const bool hours = args.Has("hours");
@@ -84,6 +84,8 @@ int CmdAutoplay(const Words& words) {
     o.defaultZoomPercent = args.Int("default-zoom", 100, 25, 500);
     o.bars = args.Flag("bars");
     o.rescaleTo = args.Int("rescale", 0, 100, 300);
+    o.race = args.Flag("race");
+    o.pressCheck = !args.Flag("no-press-check");
     o.faults = args.Flag("faults");
     if (args.Has("fault-every")) {
         if (!o.faults) throw Failure("--fault-every: only with --faults");
@@ -154,9 +156,10 @@ int CmdAutoplay(const Words& words) {
     if (framesWritten > 0)
         std::printf("frames: %d screen and panel pictures in %s\n", framesWritten, frames.c_str());
     std::string faults = o.faults ? " faults=" + std::to_string(r.faults) : "";
-    std::printf("summary: games=%d gameovers=%d clicks=%llu stray=%llu outside=%llu misreads=%llu%s virtual=%s real=%.2fs\n",
+    std::printf("summary: games=%d gameovers=%d clicks=%llu stray=%llu outside=%llu misreads=%llu dropped=%llu%s virtual=%s "
+                "real=%.2fs\n",
                 r.games, r.gameOvers, (unsigned long long)r.clicks, (unsigned long long)r.stray,
-                (unsigned long long)r.outside, (unsigned long long)r.misreads, faults.c_str(),
+                (unsigned long long)r.outside, (unsigned long long)r.misreads, (unsigned long long)r.dropped, faults.c_str(),
                 headless::VirtualClock(r.virtualMs).c_str(), real);
     // With the user in the way, a reading that went wrong outside the
     // faults fails the run too.

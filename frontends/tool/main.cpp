@@ -39,7 +39,7 @@ const Command kCommands[] = {
     {"autoplay", tk::tool::CmdAutoplay,
      "autoplay [--games N] [--hours H] [--seed S] [--speed 1..10] [--ini PATH] "
      "[--browser chrome|firefox|ie|chromium|chromium-window] [--frames DIR] [--every K] [--faults [--fault-every MINUTES]] "
-     "[--scale P] [--default-zoom P] [--bars] [--rescale P] [--quiet]"},
+     "[--scale P] [--default-zoom P] [--bars] [--rescale P] [--race] [--no-press-check] [--quiet]"},
 };
 
 void Usage(FILE* out) {

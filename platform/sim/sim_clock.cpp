@@ -96,8 +96,21 @@ void SimPlatform::PumpMessages() {
     }
 }
 
+void SimPlatform::SetWorkAfterCopy(double leastMsPerMegapixel, double mostMsPerMegapixel, uint32_t seed) {
+    workLeast_ = leastMsPerMegapixel;
+    workMost_ = std::max(leastMsPerMegapixel, mostMsPerMegapixel);
+    workDraws_ = uint64_t(seed) * 0x9E3779B97F4A7C15ull + 1;
+    workPending_ = 0;
+}
+
+void SimPlatform::FinishWork() {
+    now_ += workPending_;
+    workPending_ = 0;
+}
+
 // Time passes for everything but this thread's messages.
 void SimPlatform::Sleep(uint32_t ms) {
+    FinishWork();
     uint64_t end = now_ + ms;
     for (;;) {
         uint64_t next = events_.empty() ? kNever : events_.front().when;
@@ -110,10 +123,12 @@ void SimPlatform::Sleep(uint32_t ms) {
 }
 
 bool SimPlatform::RunUntil(const std::function<bool()>& done, uint64_t ms) {
+    FinishWork();
     uint64_t end = now_ + ms;
     for (;;) {
         PumpMessages();
         if (done && done()) return true;
+        FinishWork();
         uint64_t next = NextWake();
         if (next > end) break;
         now_ = std::max(now_, next);

@@ -149,6 +149,7 @@ int16_t SimPlatform::GetAsyncKeyState(int virtualKey) {
 }
 
 uint32_t SimPlatform::SendMouseInput(int32_t dx, int32_t dy, uint32_t flags) {
+    FinishWork();
     if (flags & kMouseMove) {
         Point to = cursor_;
         if ((flags & kMouseAbsolute) && (flags & kMouseVirtualDesk)) {
@@ -175,6 +176,7 @@ uint32_t SimPlatform::SendMouseInput(int32_t dx, int32_t dy, uint32_t flags) {
 }
 
 uint32_t SimPlatform::SendKeyInput(int virtualKey, bool keyUp) {
+    FinishWork();
     Key(virtualKey, !keyUp, true);
     return 1;
 }

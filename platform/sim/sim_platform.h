@@ -143,6 +143,11 @@ public:
     WindowId NewWindow(const SimWindowSpec& spec);
     // Destroys the window and its children (onClose first, deepest last).
     void DestroyWindow(WindowId id);
+    // New windows take the handles of destroyed ones, the last destroyed
+    // first (a top-level window's own handle before its children's), as
+    // Windows hands a closed window's handle to a new one (off at first:
+    // every window gets a handle never used before).
+    void SetReuseWindowIds(bool reuse) { reuseIds_ = reuse; }
     SimWindow* Window(WindowId id);
     // The screen as a person would see it: desktop, then windows bottom
     // to top, then the outlines the program drew.
@@ -179,6 +184,15 @@ public:
     // The rectangle around every monitor, edges as the OS gives them.
     Rect VirtualDesk() const;
     bool OnAMonitor(Point screen) const;
+    // The program's own work after a screen copy takes virtual time, as
+    // reading what it copied does on a real desktop: after a copy of N
+    // pixels the clock moves on by N / 1,000,000 times a number of
+    // milliseconds drawn between least and most (from seed), before the
+    // program's next screen copy, pointer or key input or wait. Off (no
+    // time) at first; what moves on by itself meanwhile (a game whose
+    // screen changes) has changed by the time the program acts on what it
+    // copied.
+    void SetWorkAfterCopy(double leastMsPerMegapixel, double mostMsPerMegapixel, uint32_t seed);
     // Key events the program sends less than ms after the foreground
     // changed are lost, as under Wine (off by default).
     void SetKeyLossAfterSwitch(uint32_t ms) { keyLossMs_ = ms; }
@@ -293,6 +307,8 @@ private:
     struct Timer { uint64_t due; uint64_t seq; uint32_t interval; };
     bool RunDueWork();
     bool FireDueTimer();
+    // The work after the last screen copy is done: the clock moves on.
+    void FinishWork();
     uint64_t NextWake() const;
 
     Bitmap screen_;
@@ -300,6 +316,8 @@ private:
     std::vector<WindowId> zOrder_;  // top-level windows, bottom to top
     WindowId foreground_ = kNoWindow;
     WindowId nextId_ = 0x100;
+    bool reuseIds_ = false;
+    std::vector<WindowId> freedIds_;  // destroyed handles, the next to reuse last
     int64_t timeZoneOffset_ = 0;
     std::string programPath_;
     std::string debugLogPath_;
@@ -342,6 +360,9 @@ private:
 
     uint64_t now_ = 0;
     uint32_t tickBase_ = 0;
+    double workLeast_ = 0, workMost_ = 0;
+    uint64_t workDraws_ = 0;  // the drawing's state
+    uint64_t workPending_ = 0;
     uint64_t seq_ = 0;
     std::deque<Pending> events_;   // scripted happenings, by (when, seq)
     std::deque<Pending> threads_;  // queued thread bodies, by start

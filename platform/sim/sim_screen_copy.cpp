@@ -56,6 +56,16 @@ bool SimPlatform::CompositionStillShown(const Rect& area) const {
 // real desktop's copy, so that whatever the program keeps derived from it
 // is made again as it would be there.
 bool SimPlatform::CopyScreen(int left, int top, int right, int bottom, Bitmap& out) {
+    FinishWork();
+    if (workMost_ > 0) {
+        // xorshift64*: the share of the range this copy's work takes.
+        workDraws_ ^= workDraws_ >> 12;
+        workDraws_ ^= workDraws_ << 25;
+        workDraws_ ^= workDraws_ >> 27;
+        const double u = double((workDraws_ * 0x2545F4914F6CDD1Dull) >> 11) / 9007199254740992.0;
+        const double pixels = double(right - left + 1) * double(bottom - top + 1);
+        workPending_ = uint64_t(pixels / 1e6 * (workLeast_ + u * (workMost_ - workLeast_)) + 0.5);
+    }
     if (captureFails_) {
         out.Reset(right - left + 1, bottom - top + 1);
         return false;

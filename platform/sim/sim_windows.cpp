@@ -18,7 +18,12 @@ WindowId SimPlatform::AddWindow(const Rect& rect, Bitmap content, ColorWord fill
 WindowId SimPlatform::NewWindow(const SimWindowSpec& spec) {
     if (spec.parent != kNoWindow && !windows_.count(spec.parent)) return kNoWindow;
     SimWindow w;
-    w.id = nextId_++;
+    if (reuseIds_ && !freedIds_.empty()) {
+        w.id = freedIds_.back();
+        freedIds_.pop_back();
+    } else {
+        w.id = nextId_++;
+    }
     w.parent = spec.parent;
     w.className = spec.className;
     w.title = spec.title;
@@ -51,6 +56,7 @@ void SimPlatform::DestroyWindow(WindowId id) {
         t = t->first.first == id ? timers_.erase(t) : std::next(t);
     timerHandlers_.erase(id);
     windows_.erase(id);
+    if (reuseIds_) freedIds_.push_back(id);
     if (foreground_ == id) ActivateNext(id);
 }
 

@@ -355,7 +355,7 @@ ClickHit LottoGame::ClickPickScreen(Point p) {
                 pickedPanel_ = i;
                 score_ += 100 * (1 + int(rng_.Index(5)));
                 pickDone_ = true;
-                settleMs_ = kSettleMs;
+                settleMs_ = PickSettleMs();
                 return ClickHit::kPick;
             }
             return ClickHit::kNothing;
@@ -388,11 +388,16 @@ ClickHit LottoGame::ClickRowPick(Point p, bool pyramid) {
             for (int k = 0; k < 8; ++k) closed_[r][k] = false;
             score_ += 40 * (r + 1);
             if (r == kPickRows - 1 || rng_.Index(100) < 35) pickDone_ = true;
-            settleMs_ = kSettleMs;
+            settleMs_ = PickSettleMs();
             return ClickHit::kPick;
         }
     }
     return ClickHit::kNothing;
+}
+
+int LottoGame::PickSettleMs() {
+    if (!pickDone_ || bonusEndSpreadMs_ <= 0) return kSettleMs;
+    return kSettleMs + int(spreadRng_.Index(size_t(bonusEndSpreadMs_) + 1));
 }
 
 void LottoGame::JumpTo(LottoScreen s) {

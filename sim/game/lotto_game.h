@@ -132,6 +132,16 @@ public:
     // The same into a string whose memory is reused.
     void VisualKey(std::string& key) const;
 
+    // A pick that ends a bonus settles for 0.7 s and up to this much more,
+    // drawn from seed apart from the game's own choices, before its result
+    // screen replaces the panel (0, at first: always 0.7 s). A player that
+    // reads the panel in that while and presses on it may press on the
+    // result screen instead, as on the real site.
+    void SetBonusEndSpread(int ms, uint32_t seed) {
+        bonusEndSpreadMs_ = ms;
+        spreadRng_.Seed(seed * 2246822519u + 3u);
+    }
+
     // Puts the game straight onto a screen with a state typical of it,
     // for pictures and tests (the rules then go on from there).
     void JumpTo(LottoScreen screen);
@@ -159,8 +169,13 @@ private:
     ClickHit ClickRowPick(Point p, bool pyramid);
     void FinishPick();
     bool HitElement(int position, Point p) const;
+    // How long a pick settles: longer, by a drawn share of the spread,
+    // when it ends the bonus.
+    int PickSettleMs();
 
     Random rng_;
+    Random spreadRng_;
+    int bonusEndSpreadMs_ = 0;
     LottoScreen screen_ = LottoScreen::kIntro;
     int64_t now_ = 0;
     int screenMs_ = 0;  // time on the current screen

@@ -10,7 +10,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-summary_re='^summary: games=([0-9]+) gameovers=([0-9]+) clicks=([0-9]+) stray=([0-9]+) outside=([0-9]+) misreads=([0-9]+) virtual=[0-9]{2}:[0-9]{2}:[0-9]{2} real=[0-9]+\.[0-9]{2}s$'
+summary_re='^summary: games=([0-9]+) gameovers=([0-9]+) clicks=([0-9]+) stray=([0-9]+) outside=([0-9]+) misreads=([0-9]+) dropped=([0-9]+) virtual=[0-9]{2}:[0-9]{2}:[0-9]{2} real=[0-9]+\.[0-9]{2}s$'
 
 # One game in Firefox with frames: exit 0, one summary line, counts agree.
 "$tool" autoplay --games 1 --seed 5 --speed 2 --browser firefox --frames "$dir/frames" --every 20 \
@@ -77,7 +77,7 @@ grep -q '^summary: games=1 gameovers=1 ' "$dir/ini.txt" || fail "--ini: $(tail -
 # The user gets in the way about every virtual minute: the run still ends
 # with counts that agree, no click outside the game and no misread, and the
 # summary gains faults= after misreads=.
-faults_re='^summary: games=([0-9]+) gameovers=([0-9]+) clicks=([0-9]+) stray=([0-9]+) outside=([0-9]+) misreads=([0-9]+) faults=([0-9]+) virtual='
+faults_re='^summary: games=([0-9]+) gameovers=([0-9]+) clicks=([0-9]+) stray=([0-9]+) outside=([0-9]+) misreads=([0-9]+) dropped=([0-9]+) faults=([0-9]+) virtual='
 "$tool" autoplay --faults --fault-every 1 --games 2 --seed 4 --quiet > "$dir/faults.txt" 2>&1 ||
     fail "--faults: exit code $? ($(tail -n 3 "$dir/faults.txt"))"
 line=$(grep '^summary:' "$dir/faults.txt")
@@ -85,7 +85,7 @@ line=$(grep '^summary:' "$dir/faults.txt")
 [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[2]}" ] || fail "--faults: counts differ: $line"
 [ "${BASH_REMATCH[5]}" = 0 ] || fail "--faults: clicks outside the game: $line"
 [ "${BASH_REMATCH[6]}" = 0 ] || fail "--faults: misreads: $line"
-[ "${BASH_REMATCH[7]}" -gt 0 ] || fail "--faults: no fault happened: $line"
+[ "${BASH_REMATCH[8]}" -gt 0 ] || fail "--faults: no fault happened: $line"
 grep -q '^faults: cover=' "$dir/faults.txt" || fail "--faults: no faults line"
 
 # A limit far below a millisecond still ends the run (it is not "no limit").
