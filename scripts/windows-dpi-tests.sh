@@ -21,19 +21,14 @@ dpis=("$@")
 [ ${#dpis[@]} -gt 0 ] || dpis=(120 144 192)
 [ -n "${DISPLAY:-}" ] || { echo "no display: run inside scripts/with-wine-display.sh" >&2; exit 2; }
 
-new_session() {
-  "$here/scripts/wine-run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  wineserver -k >/dev/null 2>&1 || true
-  timeout 10 wineserver -w >/dev/null 2>&1 || true
-  wineserver -p 2>/dev/null || true
-  "$here/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
-}
-trap 'new_session 96' EXIT
+# shellcheck source=wine-dpi-session.sh
+. "$here/scripts/wine-dpi-session.sh"
+trap 'wine_dpi_session 96' EXIT
 
 status=0
 for dpi in "${dpis[@]}"; do
   echo "== at $dpi dpi"
-  new_session "$dpi"
+  wine_dpi_session "$dpi" || { echo "could not set the screen's DPI to $dpi" >&2; exit 1; }
   "$here/scripts/wine-run" "$tests" --gtest_filter='*Density*:MainDialogKeys.*:MainDialogNames.*:OptionsDialogTest.ScreenReaders*' --gtest_brief=1 || status=1
 done
 exit $status

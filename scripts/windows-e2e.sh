@@ -87,6 +87,8 @@
 # ticketeer-desk-witness (TK_BUILD_DIR, default build/win64).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=wine-dpi-session.sh
+. "$here/scripts/wine-dpi-session.sh"
 
 games=1 minutes=10 interfere=0 shots="" seed=5 dpi=96 default_zoom=100 screen=1280x1024 hours="" every=4 log_kb=64
 usage() {
@@ -352,16 +354,7 @@ finish() {
 
 # The screen's DPI, for every program started from here on.
 if [ "$dpi" != 96 ]; then
-  "$here/scripts/wine-run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
-    fail "could not set the screen's DPI to $dpi"
-  # Wine's session keeps the DPI it started with: a window made after the
-  # change would be sized at one DPI and measured from other processes at
-  # another (a size asked of another process's window comes out 96/DPI of
-  # it). A new session starts with the new DPI everywhere.
-  wineserver -k >/dev/null 2>&1 || true
-  timeout 10 wineserver -w >/dev/null 2>&1 || true
-  wineserver -p 2>/dev/null || true
-  "$here/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
+  wine_dpi_session "$dpi" || fail "could not set the screen's DPI to $dpi"
 fi
 # The zoom that shows the page at one screen pixel per page pixel.
 one_to_one=$(awk -v d="$dpi" 'BEGIN { printf "%d", 9600 / d + 0.5 }')

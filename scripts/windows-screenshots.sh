@@ -75,17 +75,12 @@ shot() {
 }
 
 # The screen's DPI for every program started from here on, in a new Wine
-# session (a session keeps the DPI it started with); put back at the end.
-set_dpi() {
-  "$here/scripts/wine-run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-  wineserver -k >/dev/null 2>&1 || true
-  timeout 10 wineserver -w >/dev/null 2>&1 || true
-  wineserver -p 2>/dev/null || true
-  "$here/scripts/wine-run" cmd /c exit >/dev/null 2>&1 || true
-}
+# session; put back at the end.
+# shellcheck source=wine-dpi-session.sh
+. "$here/scripts/wine-dpi-session.sh"
 if [ "$dpi" != 96 ]; then
-  set_dpi "$dpi"
-  trap 'cleanup; set_dpi 96' EXIT
+  wine_dpi_session "$dpi" || { echo "could not set the screen's DPI to $dpi" >&2; exit 1; }
+  trap 'cleanup; wine_dpi_session 96' EXIT
 fi
 
 "$here/scripts/wine-run" "$build/ticketeer-game.exe" --seed 5 --at 0,0 --log "$game_log" &
