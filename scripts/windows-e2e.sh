@@ -489,11 +489,12 @@ start_game() {
   wait_lines "$game_log" '^screen start$' 30 || fail "the game window did not start again"
   game_win=$(x_window ' - Google Chrome$') || fail "no X window for the game started again"
 }
-# The Wine process of the game window now running.
+# The Wine process of the game window now running (Linux keeps the first
+# 15 characters of a process's name).
 game_process() {
   local p
   for p in $(pgrep -f 'ticketeer-game\.exe' || true); do
-    [ "$(cat "/proc/$p/comm" 2>/dev/null)" = "ticketeer-game.exe" ] || continue
+    [ "$(cat "/proc/$p/comm" 2>/dev/null)" = "ticketeer-game." ] || continue
     tr '\0' '\n' < "/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
     echo "$p"
     return 0
