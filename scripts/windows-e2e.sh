@@ -250,17 +250,20 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 cpu_share() { awk -v t="$1" -v s="$2" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", (s > 0 ? 100 * t / hz / s : 0) }'; }
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
-# The Wine process that runs Ticketeer.exe in this run's prefix.
-ticketeer_pid() {
+# The Wine process in this run's prefix whose command line matches $1 and
+# whose name is $2 (Linux keeps the first 15 characters of a name).
+wine_process() {
   local p
-  for p in $(pgrep -f 'Ticketeer\.exe' || true); do
-    [ "$(cat "/proc/$p/comm" 2>/dev/null)" = "Ticketeer.exe" ] || continue
+  for p in $(pgrep -f "$1" || true); do
+    [ "$(cat "/proc/$p/comm" 2>/dev/null)" = "$2" ] || continue
     tr '\0' '\n' < "/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
     echo "$p"
     return 0
   done
   return 1
 }
+# The Wine process that runs Ticketeer.exe in this run's prefix.
+ticketeer_pid() { wine_process 'Ticketeer\.exe' Ticketeer.exe; }
 # Geometry of X window $1 as X Y WIDTH HEIGHT.
 geometry() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -489,18 +492,8 @@ start_game() {
   wait_lines "$game_log" '^screen start$' 30 || fail "the game window did not start again"
   game_win=$(x_window ' - Google Chrome$') || fail "no X window for the game started again"
 }
-# The Wine process of the game window now running (Linux keeps the first
-# 15 characters of a process's name).
-game_process() {
-  local p
-  for p in $(pgrep -f 'ticketeer-game\.exe' || true); do
-    [ "$(cat "/proc/$p/comm" 2>/dev/null)" = "ticketeer-game." ] || continue
-    tr '\0' '\n' < "/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
-    echo "$p"
-    return 0
-  done
-  return 1
-}
+# The Wine process of the game window now running.
+game_process() { wine_process 'ticketeer-game\.exe' ticketeer-game.; }
 # The game went (closed or killed; $1 says which): AutoPlay must stop, as
 # for a game no longer found; a new window then comes, Ticketeer must find
 # it, bring it to 1:1 and monitor it, and AutoPlay is pressed again.
